@@ -1,0 +1,46 @@
+# Entry points for playing, testing and benchmarking. CMake presets do the real work.
+#   make play ARGS="--headless --seconds 5"
+
+NPROC := $(shell nproc)
+RELEASE := build/release
+ASAN := build/asan
+
+.PHONY: all deps play test bench clean configure-release configure-asan build-release build-asan
+
+all: play
+
+deps:
+	scripts/install-deps
+
+# Configure only when the build folder is new or the presets changed; Ninja
+# re-runs CMake by itself when a CMakeLists.txt changes.
+$(RELEASE)/build.ninja: CMakePresets.json | deps
+	cmake --preset release
+
+$(ASAN)/build.ninja: CMakePresets.json | deps
+	cmake --preset asan
+
+configure-release: $(RELEASE)/build.ninja
+configure-asan: $(ASAN)/build.ninja
+
+build-release: configure-release
+	cmake --build --preset release --parallel $(NPROC)
+
+build-asan: configure-asan
+	cmake --build --preset asan --parallel $(NPROC)
+
+play: build-release
+	$(RELEASE)/app/bogwood $(ARGS)
+
+test: build-asan
+	ctest --preset asan
+
+bench: build-release
+	@set -e; found=0; \
+	for exe in $$(find $(RELEASE)/bench -maxdepth 1 -type f -executable 2>/dev/null | sort); do \
+	  found=1; echo "== $$exe"; "$$exe"; \
+	done; \
+	if [ $$found -eq 0 ]; then echo "bench: no benchmark executables in $(RELEASE)/bench"; fi
+
+clean:
+	rm -rf build
