@@ -314,28 +314,51 @@ TEST_F(StoreTest, ChangesWithinAFramePersistAsTheirNetEffect) {
   EXPECT_EQ(Errors(), 0);
 }
 
-TEST_F(StoreTest, AFailedCommitKeepsChangesForTheNextOne) {
-  auto store = Open();
-  store->SetInt("old", 1);
-  store->Commit();
-  {
-    WriteLock lock(path_);
+TEST_F(StoreTest, AFailedCommitWritesNothingAndKeepsChangesForTheNextOne) {
+  std::unique_ptr<WriteLock> lock;
+  struct Case {
+    const char* name;
+    std::function<void(const std::string& path)> block, unblock;
+  };
+  const Case cases[] = {
+      {"another writer holds the file", [&](const std::string& path) { lock = std::make_unique<WriteLock>(path); },
+       [&](const std::string&) { lock.reset(); }},
+      // Fails after some of the frame is already written, as a full disk would.
+      {"a write fails mid-frame",
+       [](const std::string& path) {
+         ExecRaw(path,
+                 "CREATE TRIGGER refuse BEFORE INSERT ON kv WHEN NEW.key = 'late' "
+                 "BEGIN SELECT RAISE(ABORT, 'refused'); END;");
+       },
+       [](const std::string& path) { ExecRaw(path, "DROP TRIGGER refuse"); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = (dir_ / (std::string(c.name) + ".db")).string();
+    log_.ClearCaptured();
+    auto store = Open(path);
+    store->SetInt("old", 1);
+    store->Commit();
+
+    c.block(path);
     store->DeleteAll();
-    store->SetInt("new", 2);
+    store->SetInt("early", 2);
+    store->SetInt("late", 3);
     store->Commit();
     EXPECT_EQ(Errors(), 1);
-    EXPECT_EQ(log_.Count(path_, LogLevel::Error), 1);
+    EXPECT_EQ(log_.Count(path, LogLevel::Error), 1);
     EXPECT_TRUE(store->HasPendingChanges());
-    EXPECT_EQ(store->GetInt("new"), 2);
-    EXPECT_FALSE(store->HasKey("old"));
+    EXPECT_EQ(Describe(store->All()), "early:i2 late:i3 ");
     store->Commit();
     EXPECT_EQ(Errors(), 1) << "a lasting failure is reported once, not every frame";
+    EXPECT_EQ(Describe(Open(path)->All()), "old:i1 ") << "a failed frame is written not at all";
+
+    c.unblock(path);
+    store->Commit();
+    EXPECT_FALSE(store->HasPendingChanges());
+    EXPECT_EQ(Describe(Open(path)->All()), "early:i2 late:i3 ");
+    EXPECT_EQ(Errors(), 1);
   }
-  EXPECT_EQ(Describe(Open()->All()), "old:i1 ") << "the failed attempt left nothing behind";
-  store->Commit();
-  EXPECT_FALSE(store->HasPendingChanges());
-  EXPECT_EQ(Describe(Open()->All()), "new:i2 ");
-  EXPECT_EQ(Errors(), 1);
 }
 
 TEST_F(StoreTest, AKillMidCommitLosesNoEarlierCommit) {
@@ -462,6 +485,8 @@ TEST_P(CorruptStoreTest, IsMovedAsideAndReplacedByAFreshStore) {
     fs::create_directories(fs::path(path_).parent_path());
     GetParam().apply(path_, log_);
     const std::string damaged = ReadFile(path_);
+    const bool hadLog = fs::exists(path_ + "-wal");
+    const std::string damagedLog = ReadFile(path_ + "-wal");
     if (round == 1) firstDamaged = damaged;
     const std::string aside = path_ + ".corrupt-" + std::to_string(round);
 
@@ -473,6 +498,8 @@ TEST_P(CorruptStoreTest, IsMovedAsideAndReplacedByAFreshStore) {
       EXPECT_EQ(store->Path(), path_);
       EXPECT_TRUE(store->All().empty());
       EXPECT_TRUE(ReadFile(aside) == damaged) << "the damaged file must be kept byte for byte";
+      EXPECT_EQ(fs::exists(aside + "-wal"), hadLog);
+      EXPECT_TRUE(ReadFile(aside + "-wal") == damagedLog) << "its log holds the latest saves";
       store->SetInt("round", round);
     }
     log_.ClearCaptured();
@@ -509,6 +536,20 @@ INSTANTIATE_TEST_SUITE_P(
                  std::mt19937 random(11);
                  for (size_t i = 8000; i < 11000; ++i) bytes[i] = static_cast<char>(random());
                  WriteFile(path, bytes);
+               }},
+        // A crash left a write-ahead log behind, which goes aside with its file.
+        Damage{"GarbageBesideALeftoverLog",
+               [](const std::string& path, Log& log) {
+                 const std::string wal = path + "-wal", kept = path + ".kept-wal";
+                 {
+                   WriteBigStore(path, log);
+                   auto store = Store::Open(path, log);
+                   store->SetInt("from the old log", 1);
+                   store->Commit();
+                   fs::copy_file(wal, kept, fs::copy_options::overwrite_existing);
+                 }
+                 WriteFile(path, std::string(4096, 'x'));
+                 fs::rename(kept, wal);
                }},
         Damage{"KvTableWithOtherColumns",
                [](const std::string& path, Log&) {

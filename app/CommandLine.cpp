@@ -1,0 +1,113 @@
+#include "app/CommandLine.h"
+
+#include <cstdlib>
+#include <functional>
+#include <map>
+
+namespace bw::app {
+
+namespace {
+
+bool ParseDouble(const std::string& s, double& out) {
+  char* end = nullptr;
+  out = std::strtod(s.c_str(), &end);
+  return !s.empty() && end && *end == '\0';
+}
+
+bool ParseLong(const std::string& s, long& out) {
+  char* end = nullptr;
+  out = std::strtol(s.c_str(), &end, 10);
+  return !s.empty() && end && *end == '\0';
+}
+
+using FlagHandler = std::function<std::string(RunOptions&, const std::string&)>;
+struct Flag {
+  bool takesValue;
+  FlagHandler apply;  // returns an error message, or empty
+};
+
+const std::map<std::string, Flag>& Flags() {
+  static const std::map<std::string, Flag> flags = {
+      {"--headless", {false, [](RunOptions& o, const std::string&) { o.headless = true; return std::string(); }}},
+      {"--scene", {true, [](RunOptions& o, const std::string& v) { o.scene = v; return std::string(); }}},
+      {"--seconds", {true, [](RunOptions& o, const std::string& v) {
+         double s;
+         if (!ParseDouble(v, s) || s < 0) return "--seconds needs a non-negative number, not '" + v + "'";
+         o.seconds = s;
+         return std::string();
+       }}},
+      {"--frames", {true, [](RunOptions& o, const std::string& v) {
+         long n;
+         if (!ParseLong(v, n) || n < 0) return "--frames needs a non-negative whole number, not '" + v + "'";
+         o.frames = n;
+         return std::string();
+       }}},
+      {"--fixed-dt", {true, [](RunOptions& o, const std::string& v) {
+         double dt;
+         if (!ParseDouble(v, dt) || dt <= 0 || dt > 1) return "--fixed-dt needs seconds in (0, 1], not '" + v + "'";
+         o.fixedDt = dt;
+         return std::string();
+       }}},
+      {"--data-dir", {true, [](RunOptions& o, const std::string& v) { o.dataDir = v; return std::string(); }}},
+      {"--log", {true, [](RunOptions& o, const std::string& v) { o.logFile = v; return std::string(); }}},
+      {"--seed", {true, [](RunOptions& o, const std::string& v) {
+         char* end = nullptr;
+         unsigned long long s = std::strtoull(v.c_str(), &end, 10);
+         if (v.empty() || *end != '\0') return "--seed needs a whole number, not '" + v + "'";
+         o.seed = s;
+         return std::string();
+       }}},
+      {"--print-store", {false, [](RunOptions& o, const std::string&) { o.printStore = true; return std::string(); }}},
+      {"--script", {true, [](RunOptions& o, const std::string& v) { o.scriptPath = v; return std::string(); }}},
+      {"--lang", {true, [](RunOptions& o, const std::string& v) { o.lang = v; return std::string(); }}},
+      {"--help", {false, [](RunOptions& o, const std::string&) { o.help = true; return std::string(); }}},
+  };
+  return flags;
+}
+
+}  // namespace
+
+CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
+  CommandLineResult result;
+  for (size_t i = 0; i < args.size(); ++i) {
+    auto it = Flags().find(args[i]);
+    if (it == Flags().end()) {
+      result.error = "unknown option '" + args[i] + "'";
+      return result;
+    }
+    std::string value;
+    if (it->second.takesValue) {
+      if (i + 1 >= args.size()) {
+        result.error = args[i] + " needs a value";
+        return result;
+      }
+      value = args[++i];
+    }
+    result.error = it->second.apply(result.options, value);
+    if (!result.error.empty()) return result;
+  }
+  return result;
+}
+
+const char* Usage() {
+  return "usage: bogwood [options]\n"
+         "  --headless          no window, no sound device; frames advance by --fixed-dt\n"
+         "  --scene NAME|INDEX  start in this scene of the build list (default: index 0)\n"
+         "  --seconds S         stop after S seconds of real time\n"
+         "  --frames N          stop after N frames\n"
+         "  --fixed-dt S        frame time of headless runs (default 1/60)\n"
+         "  --data-dir DIR      where the save store lives (default: $XDG_DATA_HOME/bogwood)\n"
+         "  --log FILE          also write the log to FILE\n"
+         "  --seed N            seed of the random source\n"
+         "  --print-store       after the run, print every stored key: KEY<TAB>int|float<TAB>VALUE\n"
+         "  --script FILE       timed input for automated play\n"
+         "  --lang NAME         language instead of the system's (English, Turkish, ...)\n";
+}
+
+std::string DefaultDataDir() {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/bogwood";
+  if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/bogwood";
+  return "bogwood-data";
+}
+
+}  // namespace bw::app

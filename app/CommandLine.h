@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace bw::app {
+
+// What the bogwood executable was asked to do.
+struct RunOptions {
+  bool headless = false;
+  std::string scene;              // name or build index; empty: the start of the build list
+  std::optional<double> seconds;  // stop after this much real time
+  std::optional<long> frames;     // stop after this many frames
+  double fixedDt = 1.0 / 60.0;    // frame time of headless runs
+  std::string dataDir;            // empty: the user's data folder
+  std::string logFile;
+  std::uint64_t seed = 0x5EED;
+  bool printStore = false;
+  std::string scriptPath;
+  std::string lang;
+  bool help = false;
+};
+
+struct CommandLineResult {
+  RunOptions options;
+  std::string error;  // empty when the arguments were understood
+};
+
+CommandLineResult ParseCommandLine(const std::vector<std::string>& args);
+const char* Usage();
+
+// $XDG_DATA_HOME/bogwood, or ~/.local/share/bogwood.
+std::string DefaultDataDir();
+
+}  // namespace bw::app

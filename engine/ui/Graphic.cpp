@@ -1,0 +1,7 @@
+#include "engine/ui/Graphic.h"
+
+namespace bw {
+
+Graphic::~Graphic() = default;
+
+}  // namespace bw

@@ -1,0 +1,7 @@
+#include "engine/ui/Outline.h"
+
+namespace bw {
+
+Outline::~Outline() = default;
+
+}  // namespace bw

@@ -1,0 +1,7 @@
+#include "engine/ui/RawImage.h"
+
+namespace bw {
+
+RawImage::~RawImage() = default;
+
+}  // namespace bw

@@ -1,0 +1,7 @@
+#include "engine/ui/Text.h"
+
+namespace bw {
+
+Text::~Text() = default;
+
+}  // namespace bw

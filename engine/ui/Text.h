@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+#include "engine/ui/Graphic.h"
+
+namespace bw {
+
+enum class TextAnchor {
+  UpperLeft, UpperCenter, UpperRight,
+  MiddleLeft, MiddleCenter, MiddleRight,
+  LowerLeft, LowerCenter, LowerRight,
+};
+enum class HorizontalWrapMode { Wrap, Overflow };
+enum class VerticalWrapMode { Truncate, Overflow };
+
+// A label. The renderer lays the glyphs out from these fields.
+class Text : public ComponentOf<Text, Graphic> {
+ public:
+  ~Text() override;
+
+  std::string text;  // UTF-8
+  int fontSize = 14;
+  bool bold = false;
+  TextAnchor alignment = TextAnchor::UpperLeft;
+  HorizontalWrapMode horizontalOverflow = HorizontalWrapMode::Wrap;
+  VerticalWrapMode verticalOverflow = VerticalWrapMode::Truncate;
+  // Shrinks the font until the text fits its rectangle, for labels of unknown length.
+  bool resizeTextForBestFit = false;
+};
+
+}  // namespace bw

@@ -1,0 +1,178 @@
+#include "game/flow/GameEngine.h"
+
+#include <string>
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Scene.h"
+#include "engine/core/World.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/Store.h"
+#include "game/common/SceneNames.h"
+#include "game/common/StoreKeys.h"
+#include "game/common/Visibility.h"
+#include "game/flow/CallAndShowInterstitial.h"
+#include "game/truck/ImlecKaydirici.h"
+#include "game/truck/ZVC_CarControllerV3.h"
+
+namespace bw::game {
+
+int GameEngine::BuildIndex() const { return gameObject().scene().buildIndex(); }
+
+void GameEngine::Start() {
+  Store& store = world().store();
+  Stage = store.GetInt(keys::kStage);
+  store.SetInt(keys::kPlayedLastlevel, BuildIndex());
+  world().time().SetTimeScale(1.f);
+  if (!ManuelStage) ActivateStage();
+  BuildGearHint();
+  world().audio().SetPaused(store.GetInt(keys::kVlm) == 1);
+}
+
+void GameEngine::ActivateStage() {
+  for (size_t i = 0; i < Stages.size(); ++i) Show(Stages[i], static_cast<int>(i) == Stage);
+}
+
+void GameEngine::BuildGearHint() {
+  if (!Handlegear) return;
+  GameObject& hint = world().Instantiate(*Handlegear, Vector3::zero(), Quaternion::identity());
+  if (auto* slider = hint.GetComponent<ImlecKaydirici>()) {
+    slider->StartPoint = GearStartPos;
+    slider->TargetPoint = GearEndPos;
+  }
+  if (GearEndPos) hint.transform().SetParent(GearEndPos->parent());
+  hint.transform().SetLocalScale(kHintScale);
+  if (GearStartPos) hint.transform().SetPosition(GearStartPos->position());
+  if (GameObject* truck = world().FindWithTag(tags::kPlayer))
+    if (auto* controller = truck->GetComponent<ZVC_CarControllerV3>()) controller->DikkatHandle = &hint;
+  hint.SetActive(false);
+}
+
+void GameEngine::Update() {
+  if (world().input().GetKeyDown("n")) FinishStage();
+}
+
+void GameEngine::MenuToggle() {
+  if (MenuShown()) {
+    if (cantclose) return;
+    Show(Menu, false);
+    Show(Options, false);
+    world().time().SetTimeScale(1.f);
+  } else {
+    Show(Menu, true);
+    world().time().SetTimeScale(0.f);
+    Show(reloadObj, world().store().HasKey(keys::kPPX));
+  }
+}
+
+void GameEngine::FinishStage() {
+  if (FailedObj && FailedObj->activeSelf()) return;
+  Show(ResumeLevel, false);
+  Show(reloadObj, false);
+  cantclose = true;
+  if (!MenuShown()) {
+    Show(Menu, true);
+    world().time().SetTimeScale(0.f);
+  }
+  LevelNo = scenes::LevelOfBuildIndex(BuildIndex());
+  RecordProgress();
+  StartCoroutine(ShowFinishPanel());
+}
+
+void GameEngine::RecordProgress() {
+  Store& store = world().store();
+  if (Stage + 1 < MaxStage) {
+    std::string key = Numbered(keys::kLevelPrefix, LevelNo);
+    // Progress only ever goes up.
+    if (store.GetInt(key) < Stage + 1) store.SetInt(key, Stage + 1);
+  } else {
+    std::string next = Numbered(keys::kLevelPrefix, LevelNo + 1);
+    if (!store.HasKey(next)) store.SetInt(next, 0);
+  }
+}
+
+Routine GameEngine::ShowFinishPanel() {
+  Show(PassedObj, true);
+  // Real time: the open menu has stopped game time.
+  co_await WaitRealSeconds{kNextControlDelay};
+  Show(NextLevel, true);
+}
+
+void GameEngine::LevelFailed() {
+  if (PassedObj && PassedObj->activeInHierarchy()) return;
+  StartCoroutine(FailAfterDelay());
+}
+
+Routine GameEngine::FailAfterDelay() {
+  // Game time: a finish that stops time meanwhile keeps this panel from ever showing.
+  co_await WaitSeconds{kFailureDelay};
+  cantclose = true;
+  Show(FailedObj, true);
+  Show(ResumeLevel, false);
+  MenuToggle();
+}
+
+void GameEngine::OptionsTogge() {
+  if (Options) Options->SetActive(!Options->activeSelf());
+}
+
+void GameEngine::ReloadCheckpoint() {
+  world().store().SetInt(keys::kCheckPoint, 1);
+  if (auto* dispatcher = GetComponent<CallAndShowInterstitial>()) {
+    dispatcher->whatDo = 0;
+    dispatcher->DoNext();
+  }
+}
+
+void GameEngine::Restart() { world().scenes().LoadScene(scenes::kLoading); }
+
+void GameEngine::LoadNextLevel() {
+  Store& store = world().store();
+  if (Stage + 1 < MaxStage) {
+    store.SetInt(keys::kStage, Stage + 1);
+    store.SetInt(keys::kLoadLevel, BuildIndex());
+  } else {
+    store.SetInt(keys::kStage, 0);
+    store.SetInt(keys::kLoadLevel, BuildIndex() + 1);
+  }
+  world().scenes().LoadScene(scenes::kLoading);
+}
+
+void GameEngine::ReturnToMenu() {
+  world().store().SetInt(keys::kLoadLevel, scenes::kMainMenu);
+  world().scenes().LoadScene(scenes::kLoading);
+}
+
+int GameEngine::NetEarnings() const {
+  int price = 0;
+  if (Stage >= 0 && Stage < static_cast<int>(prices.size())) price = prices[static_cast<size_t>(Stage)];
+  return price - dmgpen - timepen;
+}
+
+void GameEngine::finwaiter() {
+  if (Stage < 0 || Stage >= static_cast<int>(prices.size()))
+    world().log().Warning("No price for stage " + std::to_string(Stage) + "; its price counts as 0");
+  StartCoroutine(FinishTally());
+}
+
+Routine GameEngine::FinishTally() {
+  int net = NetEarnings();
+  int price = net + dmgpen + timepen;
+  Store& store = world().store();
+  store.SetInt(keys::kMoney, store.GetInt(keys::kMoney) + net);
+  co_await WaitRealSeconds{0.5f};
+  if (pricet) pricet->text = "+ " + std::to_string(price) + " " + pricet->text;
+  co_await WaitRealSeconds{0.1f};
+  if (dmgt) dmgt->text = "- " + std::to_string(dmgpen) + " " + dmgt->text;
+  co_await WaitRealSeconds{0.1f};
+  if (timet) timet->text = "- " + std::to_string(timepen) + " " + timet->text;
+  co_await WaitRealSeconds{0.1f};
+  if (totalt) totalt->text = totalt->text + " : " + std::to_string(net);
+  co_await WaitRealSeconds{0.1f};
+}
+
+void GameEngine::MakeItDouble() {
+  Store& store = world().store();
+  store.SetInt(keys::kMoney, store.GetInt(keys::kMoney) + NetEarnings());
+}
+
+}  // namespace bw::game

@@ -1,0 +1,66 @@
+#include "tests/support/LevelFixture.h"
+
+#include <stdexcept>
+
+#include "content/Level1Scene.h"
+#include "content/Scenes.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/Store.h"
+#include "game/truck/ZVC_CarControllerV3.h"
+
+namespace bw::test {
+
+namespace {
+void AddLevelWithTruck(SceneSteps& steps) {
+  content::AddLevel1Steps(steps);
+  steps.Add([](Scene& scene) {
+    GameObject& truck = scene.CreateGameObject("Truck");
+    truck.tag = "Player";
+    truck.AddComponent<game::ZVC_CarControllerV3>();
+  });
+}
+}  // namespace
+
+LevelFixture::LevelFixture() {
+  BuildList list;
+  list.Add("Start", [](SceneSteps&) {});
+  list.Add("Menu", [](SceneSteps&) {});
+  list.Add("Level1", AddLevelWithTruck);
+  list.Add("Level2", AddLevelWithTruck);
+  list.Add("Loading", content::AddLoadingSteps);
+  tw->scenes().SetBuildList(std::move(list));
+  tw->scenes().sceneLoaded.AddListener([this](Scene&) { ++loads_; });
+}
+
+game::GameEngine& LevelFixture::StartLevel(int stage) {
+  store().SetInt("Stage", stage);
+  tw->scenes().LoadScene(2);
+  tw.Step(2);  // activation at the end of the first frame, Start in the second
+  return engine();
+}
+
+game::GameEngine& LevelFixture::engine() {
+  GameObject* canvas = tw->Find("Canvas");
+  auto* e = canvas ? canvas->GetComponent<game::GameEngine>() : nullptr;
+  if (!e) throw std::runtime_error("no level controller in the active scene");
+  return *e;
+}
+
+GameObject& LevelFixture::Object(const std::string& name) {
+  GameObject* obj = tw->FindIncludingInactive(name);
+  if (!obj) throw std::runtime_error("no object " + name);
+  return *obj;
+}
+
+bool LevelFixture::Shown(const std::string& name) { return Object(name).activeInHierarchy(); }
+
+bool LevelFixture::RunUntilLoaded(int buildIndex, int maxFrames) {
+  int before = loads_;
+  for (int i = 0; i < maxFrames; ++i) {
+    tw.Step();
+    if (loads_ > before && ActiveBuildIndex() == buildIndex) return true;
+  }
+  return false;
+}
+
+}  // namespace bw::test
