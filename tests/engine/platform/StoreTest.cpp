@@ -556,7 +556,7 @@ INSTANTIATE_TEST_SUITE_P(
                  fs::remove(path);
                  ExecRaw(path, "CREATE TABLE kv(name TEXT PRIMARY KEY, data BLOB); INSERT INTO kv VALUES('a', x'00');");
                }}),
-    [](const ::testing::TestParamInfo<Damage>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<Damage>& damage) { return std::string(damage.param.name); });
 
 }  // namespace
 }  // namespace bw

@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <random>
+#include <sstream>
+
+#include "engine/core/Log.h"
+#include "engine/platform/Store.h"
+#include "tests/support/ProcessRunner.h"
+
+namespace bw::test {
+namespace {
+
+TEST(HeadlessRun, FinishingStageZeroAndGoingOnRecordsProgressAndMoney) {
+  TempDir dir;
+  std::string script = dir.Write("s.txt", "1.0 key n\n2.0 press NextLevel\n");
+  ProcessResult r = RunBogwood({"--headless", "--data-dir", dir.File("data"), "--script", script, "--seconds", "4",
+                                "--log", dir.File("log.txt"), "--print-store"});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(r.out,
+            "Level1\tint\t1\n"
+            "LoadLevel\tint\t2\n"
+            "Money\tint\t800\n"
+            "PlayedLastlevel\tint\t2\n"
+            "Stage\tint\t1\n");
+  // The loading scene names the build index it loads, once per pass through it.
+  std::string log = ReadFile(dir.File("log.txt"));
+  size_t first = log.find("[info] 2\n");
+  ASSERT_NE(first, std::string::npos) << log;
+  EXPECT_NE(log.find("[info] 2\n", first + 1), std::string::npos) << log;
+}
+
+TEST(HeadlessRun, PrintDescribesObjectsAndTheirControls) {
+  TempDir dir;
+  std::string script = dir.Write("s.txt",
+                                 "0.5 print NextLevel\n"
+                                 "1.0 key n\n"
+                                 "2.0 print totalt\n"
+                                 "2.0 print NextLevel\n"
+                                 "2.0 print NoSuchThing\n");
+  ProcessResult r = RunBogwood({"--headless", "--data-dir", dir.File("data"), "--script", script, "--seconds", "2.5",
+                                "--log", dir.File("log.txt")});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  std::string log = ReadFile(dir.File("log.txt"));
+  for (const char* line : {"print NextLevel active=0", "print totalt active=1 text=\"Total : 800\"",
+                           "print NextLevel active=1", "print NoSuchThing found=0"})
+    EXPECT_NE(log.find(line), std::string::npos) << line << "\n" << log;
+}
+
+TEST(HeadlessRun, BadInputIsRejectedBeforeTheRunWithStatusTwo) {
+  TempDir dir;
+  struct Case {
+    std::vector<std::string> args;
+    std::string message;
+  } cases[] = {
+      {{"--script", dir.Write("bad.txt", "# fine\n1.0 key n\n2.0 jump high\n")}, "bad.txt:3:"},
+      {{"--script", dir.File("missing.txt")}, "cannot read script"},
+      {{"--scene", "NoSuchScene"}, "NoSuchScene"},
+      {{"--frames", "many"}, "--frames"},
+      {{"--bogus"}, "--bogus"},
+  };
+  for (auto& c : cases) {
+    std::vector<std::string> args = {"--headless", "--data-dir", dir.File("data"), "--frames", "1"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    ProcessResult r = RunBogwood(args);
+    EXPECT_EQ(r.exitCode, 2) << c.message;
+    EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+  }
+}
+
+// Many stage finishes and scene changes, so a kill lands among frequent store commits.
+std::string BusyScript() {
+  std::ostringstream s;
+  for (int cycle = 0; cycle < 400; ++cycle) {
+    double t = 1.0 + cycle * 1.2;
+    s << t << " key n\n" << t + 0.7 << " press NextLevel\n";
+  }
+  return s.str();
+}
+
+TEST(HeadlessRun, KillingTheProcessNeverLeavesAnUnreadableStore) {
+  TempDir dir;
+  std::string script = dir.Write("busy.txt", BusyScript());
+  std::mt19937 rng(20261222);
+  std::uniform_int_distribution<int> killAt(5, 400);
+  std::string data = dir.File("data");
+  int previousMoney = 0;
+  for (int run = 0; run < 20; ++run) {
+    ProcessResult killed =
+        RunBogwoodAndKill({"--headless", "--data-dir", data, "--script", script, "--seconds", "480"}, killAt(rng));
+    EXPECT_EQ(killed.signal, SIGKILL) << "run " << run << " ended before the kill: " << killed.err;
+
+    Log log;
+    log.SetEcho(false);
+    log.SetCapture(true);
+    {
+      auto store = Store::Open(data + "/store.db", log);
+      EXPECT_EQ(log.Count("", LogLevel::Error), 0) << "run " << run << ": " << log.Captured().front().text;
+      // Money only grows, and every finish is paid in one commit with its progress.
+      int money = store->GetInt("Money");
+      EXPECT_GE(money, previousMoney) << "run " << run;
+      EXPECT_EQ(money % 100, 0) << "run " << run;  // a sum of whole stage earnings
+      previousMoney = money;
+      int stage = store->GetInt("Stage");
+      EXPECT_TRUE(stage >= 0 && stage < 3) << stage;
+    }
+  }
+  EXPECT_GT(previousMoney, 0) << "no kill landed after a finished stage";
+  // And the game itself carries on from that store.
+  ProcessResult next = RunBogwood({"--headless", "--data-dir", data, "--frames", "10", "--print-store"});
+  EXPECT_EQ(next.exitCode, 0) << next.err;
+  EXPECT_EQ(next.err.find("[error]"), std::string::npos) << next.err;
+}
+
+}  // namespace
+}  // namespace bw::test
