@@ -55,8 +55,6 @@ void BuildDrivingScreen(Scene& scene, Level1Parts& parts) {
   GameObject& knobPanel = ui.Element(hud.transform(), "GearPanel", UiPlace::At({1, 0}, {-90, 220}, {120, 360}));
   GameObject& start = ui.Element(knobPanel.transform(), "GearStartPos", UiPlace::Centered({-60, 120}, {10, 10}));
   GameObject& end = ui.Element(knobPanel.transform(), "GearEndPos", UiPlace::Centered({-20, -120}, {10, 10}));
-  start.transform().SetLocalPosition({-60, 120, 0});
-  end.transform().SetLocalPosition({-20, -120, 0});
   engine.GearStartPos = &start.transform();
   engine.GearEndPos = &end.transform();
 

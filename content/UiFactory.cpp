@@ -20,8 +20,8 @@ GameObject& UiFactory::Element(Transform& parent, const std::string& name, const
   auto& rect = obj.AddComponent<RectTransform>();
   rect.anchorMin = place.anchorMin;
   rect.anchorMax = place.anchorMax;
-  rect.anchoredPosition = place.position;
   rect.sizeDelta = place.size;
+  rect.SetAnchoredPosition(place.position);
   return obj;
 }
 

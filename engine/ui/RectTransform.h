@@ -6,8 +6,10 @@
 
 namespace bw {
 
-// Where a UI element sits inside its parent's rectangle. Lives beside the Transform; layout
-// ignores the Transform's rotation and scale.
+// Where a UI element sits inside its parent's rectangle. Lives beside the Transform: the pivot
+// of the rectangle is the Transform's position, so code that moves a UI object's Transform moves
+// what is drawn, and anchoredPosition is that position seen from the anchors. The Transform's
+// scale scales the drawn rectangle about the pivot; rotation is ignored.
 class RectTransform : public ComponentOf<RectTransform> {
  public:
   ~RectTransform() override;
@@ -17,10 +19,15 @@ class RectTransform : public ComponentOf<RectTransform> {
   Vector2 anchorMax{0.5f, 0.5f};
   // The point of this rectangle (as fractions of its size) that anchoredPosition places.
   Vector2 pivot{0.5f, 0.5f};
-  // Offset of the pivot from the anchor point (the anchors' rectangle, lerped by the pivot).
-  Vector2 anchoredPosition;
   // Size beyond the anchors' span: the full size when the anchors meet.
   Vector2 sizeDelta{100, 100};
+
+  // Offset of the pivot from the anchor point (the anchors' rectangle, lerped by the pivot).
+  Vector2 anchoredPosition() const;
+  void SetAnchoredPosition(Vector2 position);
+
+  // Unscaled size in canvas units: the anchors' span of the parent plus sizeDelta.
+  Vector2 Size(Vector2 canvasSize) const;
 
   // The rectangle in canvas pixels. The root canvas covers (0, 0, canvasSize); everything else is
   // placed in the rectangle of its nearest ancestor with a RectTransform.
@@ -29,7 +36,12 @@ class RectTransform : public ComponentOf<RectTransform> {
   Rect CanvasRect() const;
 
  private:
-  Rect ParentRect(Vector2 canvasSize) const;
+  const RectTransform* LayoutParent() const;  // nearest ancestor with a RectTransform
+  bool IsRootCanvas() const;
+  // The anchor point in the layout parent's local space (origin at the parent's pivot).
+  Vector2 AnchorReference(Vector2 canvasSize) const;
+  // A world point in canvas pixels: the root canvas's pivot is the canvas centre.
+  Vector2 ToCanvas(Vector3 world, Vector2 canvasSize) const;
 };
 
 }  // namespace bw

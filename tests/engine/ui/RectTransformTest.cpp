@@ -27,8 +27,10 @@ TEST_P(RectLayoutTest, RectInCanvasPixels) {
   rt.anchorMin = c.anchorMin;
   rt.anchorMax = c.anchorMax;
   rt.pivot = c.pivot;
-  rt.anchoredPosition = c.anchoredPosition;
   rt.sizeDelta = c.sizeDelta;
+  rt.SetAnchoredPosition(c.anchoredPosition);
+  EXPECT_NEAR(rt.anchoredPosition().x, c.anchoredPosition.x, 1e-3f);
+  EXPECT_NEAR(rt.anchoredPosition().y, c.anchoredPosition.y, 1e-3f);
   EXPECT_EQ(rt.ScreenRect(kCanvas), c.expected);
 }
 
@@ -57,12 +59,26 @@ TEST(RectTransformTest, NestedElementsLayOutInTheNearestRectAncestor) {
   right.anchorMin = {.5f, 0};
   right.anchorMax = {1, 1};
   right.sizeDelta = {0, 0};
+  right.SetAnchoredPosition({0, 0});
   EXPECT_EQ(right.ScreenRect(kCanvas), (Rect{200, 100, 100, 100}));
 
   // A canvas nested in another lays out like any element.
   auto& inner = scene.AddElement(panel, "Inner", {10, 10, 50, 50}).AddComponent<Canvas>();
   EXPECT_EQ(inner.GetComponent<RectTransform>()->ScreenRect(kCanvas), (Rect{110, 110, 50, 50}));
   EXPECT_EQ(right.CanvasRect(), right.ScreenRect(kCanvas));
+}
+
+TEST(RectTransformTest, MovingOrScalingTheTransformMovesAndScalesTheDrawnRect) {
+  test::UiTestScene scene;
+  GameObject& panel = scene.AddElement(scene.canvas, "Panel", {100, 100, 200, 100});
+  GameObject& hint = scene.AddElement(panel, "Hint", {0, 0, 10, 10});
+  Vector3 before = hint.transform().position();
+  hint.transform().SetPosition(before + Vector3{30, -20, 0});
+  EXPECT_EQ(hint.GetComponent<RectTransform>()->ScreenRect(kCanvas), (Rect{130, 80, 10, 10}));
+  EXPECT_EQ(hint.GetComponent<RectTransform>()->anchoredPosition(), (Vector2{30, -20}));
+  hint.transform().SetLocalScale({2, 3, 1});
+  // Scaled about the pivot, here the lower-left corner.
+  EXPECT_EQ(hint.GetComponent<RectTransform>()->ScreenRect(kCanvas), (Rect{130, 80, 20, 30}));
 }
 
 }  // namespace

@@ -21,8 +21,8 @@ GameObject& UiTestScene::AddElement(GameObject& parent, const std::string& name,
   GameObject& obj = world.CreateGameObject(name, &parent.transform());
   auto& rt = obj.AddComponent<RectTransform>();
   rt.anchorMin = rt.anchorMax = rt.pivot = {0, 0};
-  rt.anchoredPosition = {rect.x, rect.y};
   rt.sizeDelta = {rect.width, rect.height};
+  rt.SetAnchoredPosition({rect.x, rect.y});
   return obj;
 }
 
