@@ -38,7 +38,8 @@ void Component::SetEnabled(bool on) {
 
 void Component::StartCoroutine(Routine routine) {
   // As in the engine, an inactive object cannot start routines.
-  if (!owner_ || !owner_->activeInHierarchy() || destroyed_) {
+  if (!owner_) return;
+  if (!owner_->activeInHierarchy() || destroyed_) {
     world().log().Error("Coroutine couldn't be started because the game object '" + owner_->name +
                         "' is inactive!");
     return;

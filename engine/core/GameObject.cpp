@@ -64,6 +64,8 @@ void GameObject::RefreshActive(bool parentActive) {
     World& w = world();
     // Index loops: callbacks may add components to this very object.
     for (size_t i = 1; i < components_.size(); ++i) {
+      // A callback switched this object again; that inner refresh has dealt with the rest.
+      if (activeInHierarchy_ != now) break;
       Component& c = *components_[i];
       if (c.destroyed_) continue;
       if (now) {

@@ -34,7 +34,8 @@ Vector3 Quaternion::eulerAngles() const {
   float sinPitch = 2.f * (q.w * q.x - q.y * q.z);
   sinPitch = std::clamp(sinPitch, -1.f, 1.f);
   float pitch, yaw, roll;
-  if (std::fabs(sinPitch) > 0.9999f) {
+  // Only within a hair of straight up or down; a looser bound snaps real pitches such as 89.5.
+  if (std::fabs(sinPitch) > 0.999999f) {
     // Gimbal lock: fold roll into yaw.
     pitch = std::copysign(kPi / 2.f, sinPitch);
     yaw = std::atan2(-2.f * (q.x * q.z - q.w * q.y), 1.f - 2.f * (q.y * q.y + q.z * q.z));

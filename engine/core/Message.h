@@ -11,7 +11,8 @@ namespace bw {
 // The one argument a named message carries.
 using MessageArg = std::variant<std::monostate, bool, int, float, std::string>;
 
-// Reads an argument as the type a receiver wants; numbers convert, anything else gives the fallback.
+// Reads an argument as the type a receiver wants. Numbers, bools and numeric text convert (whole
+// numbers saturate at the int range); anything else gives the fallback.
 std::string MessageString(const MessageArg& arg);
 int MessageInt(const MessageArg& arg, int fallback = 0);
 float MessageFloat(const MessageArg& arg, float fallback = 0.f);

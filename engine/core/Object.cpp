@@ -25,7 +25,9 @@ Object::Object(std::shared_ptr<Lifeline> reserved)
   lifeline_->object = this;
 }
 
-Object::~Object() { lifeline_->object = nullptr; }
+Object::~Object() {
+  if (lifeline_->object == this) lifeline_->object = nullptr;
+}
 
 CloneContext::CloneContext() : previous_(currentClone) { currentClone = this; }
 CloneContext::~CloneContext() { currentClone = previous_; }

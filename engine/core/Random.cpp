@@ -1,5 +1,7 @@
 #include "engine/core/Random.h"
 
+#include <algorithm>
+
 namespace bw {
 
 namespace {
@@ -45,6 +47,11 @@ float Random::value() {
   return static_cast<float>(static_cast<double>(Next() % kSteps) / double(1ull << 24));
 }
 
-float Random::Range(float min, float max) { return min + (max - min) * value(); }
+float Random::Range(float min, float max) {
+  // In float, min + (max - min) can round past max. In double the ends come out exact, and the
+  // clamp keeps the final rounding inside the range.
+  double v = min + (static_cast<double>(max) - min) * value();
+  return std::clamp(static_cast<float>(v), std::min(min, max), std::max(min, max));
+}
 
 }  // namespace bw

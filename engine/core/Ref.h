@@ -21,11 +21,17 @@ class Ref {
   }
   Ref(T& target) : Ref(&target) {}
   Ref(const Ref& other) : life_(Remap(other.life_)) {}
+  // Moves never re-point: a moved ref is one being relocated (a growing vector), not copied.
+  Ref(Ref&& other) noexcept : life_(std::move(other.life_)) {}
+  Ref& operator=(Ref&& other) noexcept {
+    life_ = std::move(other.life_);
+    return *this;
+  }
   template <class U>
     requires std::is_convertible_v<U*, T*>
   Ref(const Ref<U>& other) : Ref(other.get()) {}
   Ref& operator=(const Ref& other) {
-    life_ = other.life_;
+    life_ = Remap(other.life_);  // a copy constructor may assign its refs rather than copy them
     return *this;
   }
   Ref& operator=(T* target) { return *this = Ref(target); }

@@ -33,17 +33,17 @@ std::suspend_always Routine::promise_type::await_transform(WaitUntil w) {
 
 Routine::promise_type::ChildAwaiter Routine::promise_type::await_transform(Routine childRoutine) {
   Handle h = std::exchange(childRoutine.handle_, {});
-  if (!h) return {true};
+  if (!h) return {true, *this};
   h.promise().clock = clock;
   Resume(h);
   if (h.done()) {
-    if (h.promise().error) error = h.promise().error;
+    childError = h.promise().error;
     h.destroy();
-    return {true};
+    return {true, *this};
   }
   child = h;
   wait = WaitKind::Child;
-  return {false};
+  return {false, *this};
 }
 
 void Routine::Reset() {
@@ -81,10 +81,9 @@ bool Routine::TickHandle(Handle h, const Time& clock) {
   auto& p = h.promise();
   if (p.wait == WaitKind::Child) {
     if (TickHandle(p.child, clock)) return true;  // child still running
-    if (p.child.promise().error) p.error = p.child.promise().error;
+    p.childError = p.child.promise().error;
     p.child.destroy();
     p.child = {};
-    if (p.error) return false;
     Resume(h);
     return !h.done();
   }

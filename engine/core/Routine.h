@@ -39,6 +39,7 @@ class Routine {
     int suspendedFrame = 0;
     std::function<bool()> condition;
     Handle child;
+    std::exception_ptr childError;  // a child's exception, rethrown where the parent awaits it
     std::exception_ptr error;
 
     Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
@@ -51,12 +52,16 @@ class Routine {
     std::suspend_always await_transform(WaitRealSeconds w);
     std::suspend_always await_transform(NextFrame);
     std::suspend_always await_transform(WaitUntil w);
-    // Starts the child at once; suspends only if it did not finish on the spot.
+    // Starts the child at once; suspends only if it did not finish on the spot. An exception
+    // that ends the child comes out of the co_await, as it would from a function call.
     struct ChildAwaiter {
       bool ready;
+      promise_type& parent;
       bool await_ready() const noexcept { return ready; }
       void await_suspend(std::coroutine_handle<>) const noexcept {}
-      void await_resume() const noexcept {}
+      void await_resume() const {
+        if (auto e = std::exchange(parent.childError, nullptr)) std::rethrow_exception(e);
+      }
     };
     ChildAwaiter await_transform(Routine child);
   };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 
 namespace bw {
 
@@ -89,8 +90,11 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     SetRotation(rot);
     localScale_ = parent_ ? SafeDivide(scale, parent_->lossyScale()) : scale;
   }
-  if (GameObject* self = &gameObject(); self && self->scene_)
-    self->RefreshActive(parent_ ? parent_->gameObject().activeInHierarchy() : true);
+  GameObject& self = gameObject();
+  self.RefreshActive(parent_ ? parent_->gameObject().activeInHierarchy() : true);
+  // An object lives in its parent's scene, so that it loads and unloads with it.
+  if (parent_ && &parent_->gameObject().scene() != &self.scene())
+    self.world().MoveToScene(self, parent_->gameObject().scene());
 }
 
 void Transform::DetachFromParent() {

@@ -54,6 +54,7 @@ class Transform : public ComponentOf<Transform> {
 
   Transform* parent() const { return parent_; }
   // Keeps the world pose by default; with worldPositionStays false the local pose is kept.
+  // A child under a parent in another scene moves to that scene, with its own children.
   void SetParent(Transform* newParent, bool worldPositionStays = true);
   const std::vector<Transform*>& children() const { return children_; }
   int childCount() const { return static_cast<int>(children_.size()); }

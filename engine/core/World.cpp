@@ -38,7 +38,10 @@ World::World(WorldOptions options) : scenes_(*this) {
 }
 
 World::~World() {
+  // The survivors go last. An empty scene stands in for each unloaded one, so callbacks that look
+  // around while the world closes still find scenes.
   UnloadActiveScene();
+  active_ = std::make_unique<Scene>(*this, "Untitled", -1);
   std::swap(active_, persistent_);
   UnloadActiveScene();
   routines_.clear();
@@ -99,10 +102,15 @@ void World::RunFixedSteps() {
 }
 
 void World::RunUpdates(void (Component::*method)()) {
-  for (Scene* scene : LiveScenes()) {
-    auto& list = scene->components_;
-    // Index loop: components added during the pass are appended and wait for their Start.
-    for (size_t i = 0; i < list.size(); ++i) {
+  // Components that join a scene during the pass (new ones, or ones whose object moved between
+  // scenes) wait for the next pass, so none runs twice. Lists only grow or lose entries to null
+  // slots until the end of the frame, so the counts stay valid.
+  const std::vector<Scene*> scenes = LiveScenes();
+  std::vector<size_t> counts;
+  for (Scene* scene : scenes) counts.push_back(scene->components_.size());
+  for (size_t s = 0; s < scenes.size(); ++s) {
+    auto& list = scenes[s]->components_;
+    for (size_t i = 0; i < counts[s]; ++i) {
       Component* c = list[i];
       if (c && c->started_ && c->isActiveAndEnabled()) (c->*method)();
     }
@@ -113,6 +121,10 @@ void World::RunUpdates(void (Component::*method)()) {
 
 void World::Awaken(Component& c) {
   if (c.awoken_ || &c == &c.owner_->transform()) return;
+  // An earlier component's Awake may have switched the object off again; and a component added
+  // to a dying object never wakes.
+  const GameObject& o = *c.owner_;
+  if (!o.activeInHierarchy() || !o.scene().live() || o.destroying_) return;
   c.awoken_ = true;
   c.Awake();
   if (c.destroyed_) return;
@@ -181,49 +193,49 @@ GameObject& World::Instantiate(const GameObject& original, Transform* parent,
   std::vector<const GameObject*> originals;
   CollectSubtree(original, originals);
 
-  CloneContext ctx;
-  for (const GameObject* o : originals) {
-    ctx.Reserve(*o);
-    for (const auto& c : o->components_) ctx.Reserve(*c);
-  }
-
   Scene& target = parent ? parent->gameObject().scene() : *active_;
   std::vector<GameObject*> copies;
-  for (const GameObject* o : originals) {
-    auto transformCopy = std::make_unique<Transform>(o->transform());
-    std::string name = o == &original ? o->name + " (Clone)" : o->name;
-    target.objects_.push_back(std::unique_ptr<GameObject>(
-        new GameObject(target, std::move(name), ctx.Mapped(o->lifeline()), std::move(transformCopy))));
-    GameObject& copy = *target.objects_.back();
-    copy.tag = o->tag;
-    copy.layer = o->layer;
-    copy.activeSelf_ = o->activeSelf_;
-    // Awake waits until the whole copy is linked, as the engine does.
-    copy.activeInHierarchy_ = false;
-    if (o != &original) {
-      size_t parentIndex = static_cast<size_t>(
-          std::find(originals.begin(), originals.end(), &o->transform().parent()->gameObject()) -
-          originals.begin());
-      copy.transform().SetParent(&copies[parentIndex]->transform(), false);
+  {
+    // Only while copying: refs that callbacks copy later must not be re-pointed.
+    CloneContext ctx;
+    for (const GameObject* o : originals) {
+      ctx.Reserve(*o);
+      for (const auto& c : o->components_) ctx.Reserve(*c);
     }
-    for (size_t i = 1; i < o->components_.size(); ++i) {
-      if (o->components_[i]->destroyed_) continue;
-      copy.Attach(o->components_[i]->Clone());
+    for (const GameObject* o : originals) {
+      auto transformCopy = std::make_unique<Transform>(o->transform());
+      std::string name = o == &original ? o->name + " (Clone)" : o->name;
+      target.objects_.push_back(std::unique_ptr<GameObject>(new GameObject(
+          target, std::move(name), ctx.Mapped(o->lifeline()), std::move(transformCopy))));
+      GameObject& copy = *target.objects_.back();
+      copy.tag = o->tag;
+      copy.layer = o->layer;
+      copy.activeSelf_ = o->activeSelf_;
+      // Awake waits until the whole copy is linked, as the engine does.
+      copy.activeInHierarchy_ = false;
+      if (o != &original) {
+        size_t parentIndex = static_cast<size_t>(
+            std::find(originals.begin(), originals.end(), &o->transform().parent()->gameObject()) -
+            originals.begin());
+        copy.transform().SetParent(&copies[parentIndex]->transform(), false);
+      }
+      for (size_t i = 1; i < o->components_.size(); ++i) {
+        if (o->components_[i]->destroyed_) continue;
+        copy.Attach(o->components_[i]->Clone());
+      }
+      copies.push_back(&copy);
     }
-    copies.push_back(&copy);
   }
-  if (const Transform* op = original.transform().parent()) {
+  if (original.transform().parent()) {
     // A root copy of a child template keeps the template's world pose.
     Transform& t = copies.front()->transform();
     t.SetLocalPosition(original.transform().position());
     t.SetLocalRotation(original.transform().rotation());
     t.SetLocalScale(original.transform().lossyScale());
-    (void)op;
   }
 
   GameObject& root = *copies.front();
   root.transform().SetParent(parent, worldPositionStays);
-  // Instantiating under no parent keeps the template's pose as the world pose.
   Transform* p = root.transform().parent();
   root.RefreshActive(p ? p->gameObject().activeInHierarchy() : true);
   return root;
@@ -327,12 +339,22 @@ void World::DestroyComponentNow(Component& c) {
 }
 
 void World::DontDestroyOnLoad(GameObject& obj) {
-  GameObject& root = obj.transform().root().gameObject();
-  if (&root.scene() == persistent_.get()) return;
+  MoveToScene(obj.transform().root().gameObject(), *persistent_);
+}
+
+void World::MoveToScene(GameObject& root, Scene& to) {
+  if (root.destroying_) return;
   std::vector<GameObject*> subtree;
   CollectSubtree(root, subtree);
-  Scene& from = root.scene();
-  for (GameObject* o : subtree) persistent_->Adopt(from.Release(*o));
+  for (GameObject* o : subtree)
+    if (&o->scene() != &to)
+      if (auto owned = o->scene().Release(*o)) to.Adopt(std::move(owned));
+  // Objects built in a scene that is not live yet wake up when they join a live one (Awaken
+  // passes over everything already awake or inactive).
+  if (!to.live()) return;
+  for (GameObject* o : subtree)
+    for (size_t i = 1; i < o->components_.size(); ++i)
+      if (!o->components_[i]->destroyed_) Awaken(*o->components_[i]);
 }
 
 // ---- scenes ----------------------------------------------------------------------------------

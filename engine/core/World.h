@@ -113,6 +113,7 @@ class World {
   friend class Component;
   friend class SceneManager;
   friend class Scene;
+  friend class Transform;
 
   // Lifecycle plumbing used by GameObject and Component.
   void Awaken(Component& c);
@@ -121,6 +122,8 @@ class World {
   void StopRoutines(const Component& owner);
   void DestroyNow(GameObject& obj);
   void DestroyComponentNow(Component& c);
+  // Hands a hierarchy to another scene, as parenting across scenes and DontDestroyOnLoad do.
+  void MoveToScene(GameObject& root, Scene& to);
   void ActivateScene(std::unique_ptr<Scene> scene);
   void UnloadActiveScene();
 
@@ -167,7 +170,7 @@ class World {
 namespace bw {
 template <class T>
 T* World::FindObjectOfType() const {
-  for (Scene* s : LiveScenes())
+  for (Scene* s : {active_.get(), persistent_.get()})
     for (GameObject* root : s->rootObjects())
       if (T* t = root->GetComponentInChildren<T>()) return t;
   return nullptr;

@@ -141,17 +141,22 @@ TEST_F(StoreTest, ValuesReadBackBitExactAfterReopen) {
   const float floats[] = {0.f,     -0.f,     1.f,     -1.5f,   0.1f,   -0.1f,   1e-30f,
                           FLT_MIN, -FLT_MIN, std::numeric_limits<float>::denorm_min(),
                           -std::numeric_limits<float>::denorm_min(), FLT_MAX, -FLT_MAX,
-                          std::nextafter(1.f, 2.f), 16777217.f, 123456.789f,
+                          std::nextafter(1.f, 2.f), 16777215.f, 123456.789f,
                           std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity()};
+  auto key = [](char kind, size_t i) {
+    std::string k(1, kind);
+    k += std::to_string(i);
+    return k;
+  };
   {
     auto store = Open();
-    for (size_t i = 0; i < std::size(ints); ++i) store->SetInt("i" + std::to_string(i), ints[i]);
-    for (size_t i = 0; i < std::size(floats); ++i) store->SetFloat("f" + std::to_string(i), floats[i]);
+    for (size_t i = 0; i < std::size(ints); ++i) store->SetInt(key('i', i), ints[i]);
+    for (size_t i = 0; i < std::size(floats); ++i) store->SetFloat(key('f', i), floats[i]);
   }
   auto store = Open();
-  for (size_t i = 0; i < std::size(ints); ++i) EXPECT_EQ(store->GetInt("i" + std::to_string(i), 42), ints[i]);
+  for (size_t i = 0; i < std::size(ints); ++i) EXPECT_EQ(store->GetInt(key('i', i), 42), ints[i]);
   for (size_t i = 0; i < std::size(floats); ++i) {
-    const float back = store->GetFloat("f" + std::to_string(i), 42.f);
+    const float back = store->GetFloat(key('f', i), 42.f);
     EXPECT_EQ(std::bit_cast<uint32_t>(back), std::bit_cast<uint32_t>(floats[i])) << floats[i] << " came back as " << back;
   }
 }
