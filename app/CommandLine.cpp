@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include <cctype>
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -18,6 +19,13 @@ bool ParseLong(const std::string& s, long& out) {
   char* end = nullptr;
   out = std::strtol(s.c_str(), &end, 10);
   return !s.empty() && end && *end == '\0';
+}
+
+bool EndsWithPng(const std::string& path) {
+  if (path.size() <= 4) return false;
+  std::string ext = path.substr(path.size() - 4);
+  for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return ext == ".png";
 }
 
 using FlagHandler = std::function<std::string(RunOptions&, const std::string&)>;
@@ -60,6 +68,22 @@ const std::map<std::string, Flag>& Flags() {
       {"--print-store", {false, [](RunOptions& o, const std::string&) { o.printStore = true; return std::string(); }}},
       {"--script", {true, [](RunOptions& o, const std::string& v) { o.scriptPath = v; return std::string(); }}},
       {"--lang", {true, [](RunOptions& o, const std::string& v) { o.lang = v; return std::string(); }}},
+      {"--screenshot", {true, [](RunOptions& o, const std::string& v) {
+         const size_t colon = v.find(':');
+         double t;
+         if (colon == std::string::npos || !ParseDouble(v.substr(0, colon), t) || t < 0)
+           return "--screenshot needs TIME:FILE.png with a non-negative time, not '" + v + "'";
+         std::string path = v.substr(colon + 1);
+         if (!EndsWithPng(path)) return "--screenshot writes PNG files: '" + path + "' does not end in .png";
+         o.screenshots.push_back({t, std::move(path)});
+         return std::string();
+       }}},
+      {"--fps-cap", {true, [](RunOptions& o, const std::string& v) {
+         double n;
+         if (!ParseDouble(v, n) || n <= 0) return "--fps-cap needs a positive number of frames per second, not '" + v + "'";
+         o.fpsCap = n;
+         return std::string();
+       }}},
       {"--help", {false, [](RunOptions& o, const std::string&) { o.help = true; return std::string(); }}},
   };
   return flags;
@@ -86,6 +110,10 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
     result.error = it->second.apply(result.options, value);
     if (!result.error.empty()) return result;
   }
+  if (result.options.headless && !result.options.screenshots.empty())
+    result.error =
+        "--screenshot needs a window to draw into; leave out --headless (with SDL_VIDEODRIVER=offscreen the "
+        "window is never shown)";
   return result;
 }
 
@@ -101,13 +129,21 @@ const char* Usage() {
          "  --seed N            seed of the random source\n"
          "  --print-store       after the run, print every stored key: KEY<TAB>int|float<TAB>VALUE\n"
          "  --script FILE       timed input for automated play\n"
-         "  --lang NAME         language instead of the system's (English, Turkish, ...)\n";
+         "  --lang NAME         language instead of the system's (English, Turkish, ...)\n"
+         "  --screenshot T:FILE.png  save the frame at T seconds as a PNG (repeatable; not with --headless)\n"
+         "  --fps-cap N         at most N frames per second in a window (vsync paces it otherwise)\n";
 }
 
 std::string DefaultDataDir() {
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/bogwood";
   if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/bogwood";
   return "bogwood-data";
+}
+
+std::string DefaultScreenshotDir() {
+  if (const char* xdg = std::getenv("XDG_PICTURES_DIR"); xdg && *xdg) return std::string(xdg) + "/bogwood";
+  if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/Pictures/bogwood";
+  return "bogwood-screenshots";
 }
 
 }  // namespace bw::app

@@ -7,6 +7,12 @@
 
 namespace bw::app {
 
+// A picture of the frame at a time of the run: taken after the first frame at or after `time`.
+struct ScreenshotRequest {
+  double time = 0;
+  std::string path;
+};
+
 // What the bogwood executable was asked to do.
 struct RunOptions {
   bool headless = false;
@@ -20,6 +26,8 @@ struct RunOptions {
   bool printStore = false;
   std::string scriptPath;
   std::string lang;
+  std::vector<ScreenshotRequest> screenshots;  // windowed runs only
+  std::optional<double> fpsCap;                // frames per second at most, windowed runs only
   bool help = false;
 };
 
@@ -33,5 +41,7 @@ const char* Usage();
 
 // $XDG_DATA_HOME/bogwood, or ~/.local/share/bogwood.
 std::string DefaultDataDir();
+// Where F12 puts its pictures: $XDG_PICTURES_DIR/bogwood, or ~/Pictures/bogwood.
+std::string DefaultScreenshotDir();
 
 }  // namespace bw::app

@@ -1,20 +1,28 @@
 #include "app/Runner.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <ostream>
 #include <thread>
+#include <vector>
 
 #include "app/Script.h"
 #include "app/ScriptPlayer.h"
 #include "app/StorePrinter.h"
 #include "content/Scenes.h"
 #include "engine/core/World.h"
+#include "engine/platform/SdlEventPump.h"
 #include "engine/platform/Store.h"
+#include "engine/platform/Window.h"
+#include "engine/render/CanvasFit.h"
+#include "engine/render/PngFile.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/EventSystem.h"
 
 namespace bw::app {
@@ -38,6 +46,77 @@ bool LimitReached(const RunOptions& o, World& world, long frames) {
   return world.quitRequested() || stopRequested;
 }
 
+using Clock = std::chrono::steady_clock;
+
+bool SaveFrame(World& world, const Renderer& renderer, const std::string& path) {
+  std::string error;
+  if (!PngFile::Write(path, renderer.ReadFrame(), error)) {
+    world.log().Error("screenshot failed: " + error);
+    return false;
+  }
+  world.log().Info("screenshot " + path);
+  return true;
+}
+
+// F12's pictures: named by the wall-clock time, never overwriting an earlier one.
+std::string NextScreenshotPath() {
+  const std::string dir = DefaultScreenshotDir();
+  std::error_code ec;
+  std::filesystem::create_directories(dir, ec);
+  const std::time_t now = std::time(nullptr);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", std::localtime(&now));
+  std::string path = dir + "/bogwood-" + stamp + ".png";
+  for (int n = 2; std::filesystem::exists(path, ec); ++n) path = dir + "/bogwood-" + stamp + "-" + std::to_string(n) + ".png";
+  return path;
+}
+
+// The windowed frame loop: SDL's input in, a frame drawn, due screenshots read back, the frame
+// shown. Frames take real time unless screenshots are asked for; then they advance by the fixed
+// frame time, so the picture at T shows the same moment on every run and every machine.
+// Returns false when a screenshot could not be taken.
+bool RunWindowed(const RunOptions& options, World& world, Window& window, ScriptPlayer* script,
+                 EventSystem& events) {
+  Renderer& renderer = *world.FindService<Renderer>();
+  SdlEventPump pump(window);
+  std::vector<ScreenshotRequest> shots = options.screenshots;
+  std::stable_sort(shots.begin(), shots.end(), [](const auto& a, const auto& b) { return a.time < b.time; });
+  size_t nextShot = 0;
+  bool ok = true;
+  const bool fixedTime = !shots.empty();
+  auto last = Clock::now();
+  long frames = 0;
+  while (!LimitReached(options, world, frames)) {
+    const auto frameStart = Clock::now();
+    const double dt = fixedTime ? options.fixedDt : std::chrono::duration<double>(frameStart - last).count();
+    last = frameStart;
+
+    const Vector2 size = window.drawableSize();
+    const SdlEventPump::Result polled = pump.Poll(world.input(), CanvasFit::ForPointers(world, size));
+    if (polled.quit) break;
+    renderer.SetScreenSize(window.drawableWidth(), window.drawableHeight());
+    if (script) script->BeforeFrame(world, world.time().realtimeSinceStartup() + dt);
+    world.PostInputAction([&events] { events.Process(); });
+    world.Frame(dt);
+    ++frames;
+
+    // Read back before the swap: after it the frame's pixels are gone.
+    const double now = world.time().realtimeSinceStartup();
+    for (; nextShot < shots.size() && shots[nextShot].time <= now + 1e-9; ++nextShot)
+      ok = SaveFrame(world, renderer, shots[nextShot].path) && ok;
+    if (polled.screenshot) SaveFrame(world, renderer, NextScreenshotPath());
+    window.Swap();
+
+    if (options.fpsCap) std::this_thread::sleep_until(frameStart + std::chrono::duration<double>(1.0 / *options.fpsCap));
+  }
+  for (; nextShot < shots.size(); ++nextShot) {
+    world.log().Error("no screenshot at " + std::to_string(shots[nextShot].time) + " s: the run ended first (" +
+                      shots[nextShot].path + ")");
+    ok = false;
+  }
+  return ok;
+}
+
 }  // namespace
 
 int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
@@ -55,12 +134,29 @@ int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
   std::error_code ec;
   std::filesystem::create_directories(dataDir, ec);
 
+  // The window comes first: the renderer the world owns needs the window's GL context for as
+  // long as the world lives.
+  std::unique_ptr<Window> window;
+  if (!options.headless) {
+    std::string error;
+    window = Window::Open(WindowOptions{}, error);
+    if (!window) {
+      err << "bogwood: " << error << " (--headless runs without a window)\n";
+      return 1;
+    }
+  }
+
   World world(WorldOptions{dataDir + "/store.db", options.seed, true, false});
   if (!options.logFile.empty() && !world.log().OpenFile(options.logFile))
     world.log().Error("cannot open log file " + options.logFile);
   world.scenes().SetBuildList(content::MakeBuildList());
-  // Headless runs build one scene step per frame so they play out the same on any machine.
-  if (options.headless) world.scenes().SetStepsPerFrame(1);
+  // Headless and screenshot runs build one scene step per frame so they play out the same on any
+  // machine.
+  if (options.headless || !options.screenshots.empty()) world.scenes().SetStepsPerFrame(1);
+  if (window) {
+    world.log().Info("window: " + window->description());
+    world.AddService(std::make_unique<Renderer>(world));
+  }
   if (!StartScene(world, options.scene)) {
     err << "bogwood: no scene '" << options.scene << "' in the build list\n";
     return 2;
@@ -71,27 +167,23 @@ int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
   std::signal(SIGTERM, OnStopSignal);
 
   EventSystem events(world);
-  using Clock = std::chrono::steady_clock;
-  auto last = Clock::now();
-  long frames = 0;
-  // Index 0 is queued above; the first frame swaps it in at its end.
-  while (!LimitReached(options, world, frames)) {
-    double dt = options.fixedDt;
-    if (!options.headless) {
-      // Without a window the game paces itself to the frame time in real time.
-      std::this_thread::sleep_until(last + std::chrono::duration<double>(options.fixedDt));
-      auto now = Clock::now();
-      dt = std::chrono::duration<double>(now - last).count();
-      last = now;
+  bool ok = true;
+  if (window) {
+    ok = RunWindowed(options, world, *window, script.get(), events);
+  } else {
+    long frames = 0;
+    // Index 0 is queued above; the first frame swaps it in at its end.
+    while (!LimitReached(options, world, frames)) {
+      const double dt = options.fixedDt;
+      if (script) script->BeforeFrame(world, world.time().realtimeSinceStartup() + dt);
+      world.PostInputAction([&events] { events.Process(); });
+      world.Frame(dt);
+      ++frames;
     }
-    if (script) script->BeforeFrame(world, world.time().realtimeSinceStartup() + dt);
-    world.PostInputAction([&events] { events.Process(); });
-    world.Frame(dt);
-    ++frames;
   }
   world.store().Commit();
   if (options.printStore) PrintStore(world.store(), out);
-  return 0;
+  return ok ? 0 : 1;
 }
 
 }  // namespace bw::app

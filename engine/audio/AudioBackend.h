@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "engine/core/Math.h"
+
 namespace bw {
 
 class AudioClip;
@@ -20,6 +22,13 @@ struct AudioSourceParams {
   bool ignoreListenerPause = false;
 };
 
+// Where the sound is heard from, in world space (the engine's left-handed, y-up frame).
+struct AudioListenerPose {
+  Vector3 position;
+  Vector3 forward = Vector3::forward();
+  Vector3 up = Vector3::up();
+};
+
 // What a sound device must be told to mirror the game's sources. The engine keeps its own
 // playback clock, so a backend only follows orders and never reports back.
 class AudioBackend {
@@ -29,6 +38,8 @@ class AudioBackend {
   virtual void SourceCreated(AudioSourceId id, const AudioSourceParams& params) = 0;
   virtual void SourceDestroyed(AudioSourceId id) = 0;
   virtual void ParametersChanged(AudioSourceId id, const AudioSourceParams& params) = 0;
+  // World position of the source's object; told before the first play and whenever it moves.
+  virtual void SourceMoved(AudioSourceId id, Vector3 position) = 0;
 
   // Starts the clip from its beginning, replacing whatever the source's main voice played, and
   // lifts the source's own pause.
@@ -42,6 +53,7 @@ class AudioBackend {
 
   // The game-wide pause: every source not ignoring it falls silent and holds its place.
   virtual void SetListenerPaused(bool paused) = 0;
+  virtual void SetListenerPose(const AudioListenerPose& pose) = 0;
 };
 
 }  // namespace bw

@@ -63,6 +63,7 @@ void AudioSource::Play() {
   playing_ = true;
   paused_ = false;
   time_ = 0.f;
+  system().ReportPosition(*this);
   system().backend().Play(instanceId(), clip_);
 }
 
@@ -93,6 +94,7 @@ void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> clip, float volumeScale
   }
   if (clip->length() <= 0.f || !ReadyToPlay()) return;
   oneShots_.push_back({clip, 0.f});
+  system().ReportPosition(*this);
   system().backend().PlayOneShot(instanceId(), std::move(clip), std::max(0.f, volumeScale));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/audio/AudioBackend.h"
@@ -85,6 +86,8 @@ class AudioSource : public ComponentOf<AudioSource> {
   bool paused_ = false;
   float time_ = 0.f;
   std::vector<OneShot> oneShots_;
+  // What the backend last heard of the object's position; empty until told.
+  std::optional<Vector3> reportedPosition_;
 };
 
 }  // namespace bw

@@ -1,9 +1,13 @@
 #include "engine/audio/AudioSystem.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/NullAudioBackend.h"
+#include "engine/audio/OpenAlBackend.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
 
 namespace bw {
 
@@ -17,23 +21,52 @@ void AudioSystem::SetPaused(bool paused) {
   backend_->SetListenerPaused(paused_);
 }
 
+void AudioSystem::SetListenerPose(Vector3 position, Vector3 forward, Vector3 up) {
+  listener_ = {position, forward, up};
+  backend_->SetListenerPose(listener_);
+}
+
 void AudioSystem::Update(float unscaledDeltaTime) {
+  std::erase_if(sources_, [](const Ref<AudioSource>& s) { return !s; });
+  // Moves count on every frame, also on frames that take no time.
+  for (const Ref<AudioSource>& source : sources_) ReportPosition(*source);
   if (!(unscaledDeltaTime > 0.f)) return;
   for (const Ref<AudioSource>& source : sources_)
     if (source) source->Advance(unscaledDeltaTime, paused_);
-  std::erase_if(sources_, [](const Ref<AudioSource>& s) { return !s; });
 }
 
 void AudioSystem::SetBackend(std::unique_ptr<AudioBackend> backend) {
   backend_ = backend ? std::move(backend) : std::make_unique<NullAudioBackend>();
-  for (const Ref<AudioSource>& source : sources_)
-    if (source) backend_->SourceCreated(source->instanceId(), source->params());
+  backend_->SetListenerPose(listener_);
+  for (const Ref<AudioSource>& source : sources_) {
+    if (!source) continue;
+    backend_->SourceCreated(source->instanceId(), source->params());
+    source->reportedPosition_.reset();
+    ReportPosition(*source);
+  }
   if (paused_) backend_->SetListenerPaused(true);
+}
+
+bool AudioSystem::UseBestBackend(const std::string& deviceName) {
+  std::string error;
+  auto openAl = OpenAlBackend::Open(log_, deviceName, error);
+  if (!openAl) {
+    log_.Info("Audio: no sound device could be opened (" + error + "); the game runs silent");
+    return false;
+  }
+  SetBackend(std::move(openAl));
+  return true;
+}
+
+bool AudioSystem::UseSilentDevice() {
+  setenv("ALSOFT_DRIVERS", "null", /*overwrite=*/0);
+  return UseBestBackend();
 }
 
 void AudioSystem::Register(AudioSource& source) {
   if (source.registered_) return;
   source.registered_ = true;
+  source.reportedPosition_.reset();
   sources_.emplace_back(source);
   backend_->SourceCreated(source.instanceId(), source.params());
 }
@@ -43,6 +76,14 @@ void AudioSystem::Unregister(AudioSource& source) {
   source.registered_ = false;
   std::erase_if(sources_, [&](const Ref<AudioSource>& s) { return !s || s == &source; });
   backend_->SourceDestroyed(source.instanceId());
+}
+
+void AudioSystem::ReportPosition(AudioSource& source) {
+  if (!source.registered_) return;
+  const Vector3 position = source.transform().position();
+  if (source.reportedPosition_ == position) return;
+  source.reportedPosition_ = position;
+  backend_->SourceMoved(source.instanceId(), position);
 }
 
 int AudioSystem::sourceCount() const {

@@ -63,9 +63,9 @@ void World::Frame(double realDelta) {
 
   RunUpdates(&Component::Update);
   RunRoutines();
-  for (auto& s : services_) s->AnimationPass();
+  ForEachService([&](WorldService& s) { s.AnimationPass(); });
   RunUpdates(&Component::LateUpdate);
-  for (auto& s : services_) s->Draw();
+  ForEachService([&](WorldService& s) { s.Draw(); });
 
   RunDestroys();
   scenes_.RunPendingLoad();
@@ -96,7 +96,7 @@ void World::RunStarts() {
 void World::RunFixedSteps() {
   while (time_.NextFixedStep()) {
     RunUpdates(&Component::FixedUpdate);
-    for (auto& s : services_) s->FixedStep(time_.fixedDeltaTime());
+    ForEachService([&](WorldService& s) { s.FixedStep(time_.fixedDeltaTime()); });
   }
   time_.EndFixedSteps();
 }
@@ -361,7 +361,7 @@ void World::MoveToScene(GameObject& root, Scene& to) {
 
 void World::UnloadActiveScene() {
   Scene& scene = *active_;
-  for (auto& s : services_) s->SceneUnloading(scene);
+  ForEachService([&](WorldService& s) { s.SceneUnloading(scene); });
   std::vector<GameObject*> all;
   for (auto& o : scene.objects_)
     if (o) all.push_back(o.get());

@@ -132,6 +132,11 @@ class World {
   void RunUpdates(void (Component::*method)());
   void RunRoutines();
   void RunDestroys();
+  // Index loop: a service may be added while the services run (a first per-world lookup).
+  template <class F>
+  void ForEachService(F&& f) {
+    for (size_t i = 0; i < services_.size(); ++i) f(*services_[i]);
+  }
   void LogRoutineError(const Component& owner, std::exception_ptr e);
   std::vector<Scene*> LiveScenes() const;
 

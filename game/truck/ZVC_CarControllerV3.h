@@ -1,15 +1,74 @@
 #pragma once
 
-#include "engine/core/Component.h"
+#include <memory>
+
 #include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
+#include "game/truck/RollOverMonitor.h"
+#include "vehicle/ZVC_CarController.h"
+
+namespace bw {
+class AudioClip;
+class AudioSource;
+}  // namespace bw
 
 namespace bw::game {
 
-// The truck's controller on the object tagged "Player". For now it holds what the level
-// controller hands it: the pointing-hand hint that the over-heat warning shows and hides.
-class ZVC_CarControllerV3 : public ComponentOf<ZVC_CarControllerV3> {
+class IKControl;
+
+// The truck: the package's controller with the game's engine heat, gear knob, drive modes,
+// steering and quality switches, roll-over failure and collision feedback.
+class ZVC_CarControllerV3 : public ComponentOf<ZVC_CarControllerV3, vehicle::ZVC_CarController> {
  public:
+  static constexpr const char* kDanger = "Danger";
+  static constexpr const char* kLowDetailModel = "Tolven_Decimated";
+  static constexpr float kAdRearm = 2.f;  // real seconds between gear-change ad requests
+
+  Ref<IKControl> Driver;
+  float EngineHeat = 0;
+  Ref<GameObject> brn;
+  bool onceWork = false;
+  Ref<Text> dangerText;
   Ref<GameObject> DikkatHandle;
+  float coolercount = 0;
+  float Heater = 0;
+  bool ParkPos = false;
+  bool NullPos = false;
+  bool reversele = false;
+  bool ShowAD = true;
+
+  // The looping beep while the knob is at R (scene data).
+  std::shared_ptr<AudioClip> reversingClip;
+
+  void SteerMethod(int x);
+  void Qualiter(int x);
+  void ChangeWheel(int IO);
+  void GearKnob(int pos);
+
+  void Start() override;
+  void FixedUpdate() override;
+
+  const RollOverMonitor& rollOver() const { return rollOver_; }
+  AudioSource* reversingSound() const { return reversingSound_.get(); }
+
+ protected:
+  Routine ChangingGear(int gear) override;
+  void OnEngineStarted() override { onceWork = false; }
+  void OnEngineUpdateStart(float dt) override;
+  void OnFrameUpdateStart() override;
+  void OnCollisionFeedback(Collision& collision) override;
+
+ private:
+  void OverheatMonitor();
+  void HeavyModeGearLock();
+  void CheckRollOver();
+  void UpdateReversingSound();
+  void ReportFailure();
+  void PlayCrash();
+  Routine RearmAd();
+
+  RollOverMonitor rollOver_;
+  Ref<AudioSource> reversingSound_;
 };
 
 }  // namespace bw::game

@@ -10,6 +10,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/core/World.h"
 
 namespace bw {
@@ -212,6 +213,33 @@ TEST_F(AudioSourceTest, NewBackendLearnsOfExistingSources) {
   world.audio().SetBackend(std::make_unique<NullAudioBackend>());
   EXPECT_EQ(backend().calls().sourcesCreated, 2);
   EXPECT_TRUE(backend().listenerPaused());
+}
+
+TEST_F(AudioSourceTest, BackendHearsWhereSourcesAreWhenTheyMove) {
+  AudioSource& s = AddSource();
+  s.SetClip(ClipOfSeconds(1));
+  s.transform().SetPosition({1, 2, 3});
+  s.gameObject().SetActive(true);  // the position goes ahead of the first play
+  EXPECT_EQ(backend().position(s.instanceId()), Vector3(1, 2, 3));
+  const int moves = backend().calls().moves;
+
+  Frames(2);  // standing still says nothing more
+  EXPECT_EQ(backend().calls().moves, moves);
+  s.transform().SetPosition({4, 5, 6});
+  world.Frame(0);  // a frame that takes no time still moves sources
+  EXPECT_EQ(backend().position(s.instanceId()), Vector3(4, 5, 6));
+  EXPECT_EQ(backend().calls().moves, moves + 1);
+}
+
+TEST_F(AudioSourceTest, NewBackendLearnsPositionsAndListener) {
+  AudioSource& s = AddSource();
+  s.transform().SetPosition({1, 0, 0});
+  s.gameObject().SetActive(true);
+  world.audio().SetListenerPose({0, 2, 0}, {1, 0, 0}, {0, 1, 0});
+  world.audio().SetBackend(std::make_unique<NullAudioBackend>());
+  EXPECT_EQ(backend().position(s.instanceId()), Vector3(1, 0, 0));
+  EXPECT_EQ(backend().listenerPose().position, Vector3(0, 2, 0));
+  EXPECT_EQ(backend().listenerPose().forward, Vector3(1, 0, 0));
 }
 
 struct ClipCase {

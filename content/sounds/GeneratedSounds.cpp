@@ -1,0 +1,223 @@
+#include "content/sounds/GeneratedSounds.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace bw::content {
+
+namespace {
+
+constexpr double kRate = kGeneratedSoundRate;
+constexpr double kTwoPi = 6.283185307179586;
+constexpr double kHalfTurn = kTwoPi / 2;
+
+// SplitMix64: a fixed, portable sequence (the standard distributions differ between libraries).
+class Noise {
+ public:
+  explicit Noise(std::uint64_t seed) : state_(seed) {}
+  std::uint64_t Bits() {
+    std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+  }
+  double Unit() { return static_cast<double>(Bits() >> 11) * 0x1.0p-53; }  // [0, 1)
+  double Signed() { return Unit() * 2.0 - 1.0; }                           // [-1, 1)
+
+ private:
+  std::uint64_t state_;
+};
+
+int Samples(double seconds) { return static_cast<int>(std::lround(seconds * kRate)); }
+double TimeOf(int i) { return i / kRate; }
+
+// Noise made of many partials that each fit a whole number of cycles into the clip, so it
+// repeats seamlessly. Band limits in Hz.
+std::vector<double> LoopingNoise(int n, double lowHz, double highHz, int partials, Noise& noise) {
+  const double seconds = n / kRate;
+  const int lowCycles = std::max(1, static_cast<int>(std::ceil(lowHz * seconds)));
+  const int highCycles = std::max(lowCycles, static_cast<int>(std::floor(highHz * seconds)));
+  std::vector<double> out(static_cast<size_t>(n), 0.0);
+  for (int p = 0; p < partials; ++p) {
+    const int cycles = lowCycles + static_cast<int>(noise.Bits() % static_cast<std::uint64_t>(highCycles - lowCycles + 1));
+    const double phase = noise.Unit() * kTwoPi;
+    const double amp = 0.5 + 0.5 * noise.Unit();
+    const double step = kTwoPi * cycles / n;
+    for (int i = 0; i < n; ++i) out[static_cast<size_t>(i)] += amp * std::sin(step * i + phase);
+  }
+  return out;
+}
+
+// A struck body: decaying partials, each {Hz, amplitude, decay time in s}.
+struct Mode {
+  double hz, amp, decay;
+};
+double Modes(const std::vector<Mode>& modes, double t) {
+  double s = 0;
+  for (const Mode& m : modes) s += m.amp * std::exp(-t / m.decay) * std::sin(kTwoPi * m.hz * t);
+  return s;
+}
+
+// A fast rise, so a hit starts without a click of its own.
+double Attack(double t, double rise) { return 1.0 - std::exp(-t / rise); }
+
+// Fades the last `seconds` to exact silence.
+void FadeOut(std::vector<double>& s, double seconds) {
+  const int n = std::min(static_cast<int>(s.size()), Samples(seconds));
+  for (int k = 0; k < n; ++k) s[s.size() - 1 - static_cast<size_t>(k)] *= static_cast<double>(k) / n;
+}
+
+// Scales to the given peak and hands the samples over as a clip.
+std::shared_ptr<AudioClip> Finish(std::string name, const std::vector<double>& s, double peak) {
+  double max = 0;
+  for (double v : s) max = std::max(max, std::fabs(v));
+  const double gain = max > 0 ? peak / max : 0;
+  std::vector<float> samples(s.size());
+  std::transform(s.begin(), s.end(), samples.begin(), [&](double v) { return static_cast<float>(v * gain); });
+  return AudioClip::FromSamples(std::move(name), std::move(samples), 1, kGeneratedSoundRate);
+}
+
+}  // namespace
+
+std::shared_ptr<AudioClip> EngineHumLoop() {
+  // Every frequency is a whole number of Hz in a one-second loop, so the loop closes exactly.
+  const int n = Samples(1.0);
+  Noise noise(0xE061'0001);
+  const std::vector<double> hiss = LoopingNoise(n, 80, 900, 48, noise);
+  constexpr double kFundamental = 40;
+  constexpr double kHarmonics[] = {1.0, 0.7, 0.5, 0.35, 0.2, 0.12};
+  std::vector<double> s(static_cast<size_t>(n));
+  for (int i = 0; i < n; ++i) {
+    const double t = TimeOf(i);
+    double v = 0;
+    for (int h = 0; h < 6; ++h) v += kHarmonics[h] * std::sin(kTwoPi * kFundamental * (h + 1) * t + h * 0.9);
+    const double firing = 1.0 + 0.25 * std::sin(kTwoPi * 20 * t);  // the cylinders' beat
+    s[static_cast<size_t>(i)] = v * firing + 0.06 * hiss[static_cast<size_t>(i)];
+  }
+  return Finish("EngineHum", s, 0.8);
+}
+
+std::shared_ptr<AudioClip> Click() {
+  const int n = Samples(0.03);
+  Noise noise(0xC11C'0002);
+  std::vector<double> s(static_cast<size_t>(n));
+  for (int i = 0; i < n; ++i) {
+    const double t = TimeOf(i);
+    const double body = 0.7 * std::sin(kTwoPi * 3200 * t) + 0.3 * noise.Signed();
+    s[static_cast<size_t>(i)] = Attack(t, 0.0002) * std::exp(-t / 0.004) * body;
+  }
+  FadeOut(s, 0.005);
+  return Finish("Click", s, 0.8);
+}
+
+std::shared_ptr<AudioClip> Crash() {
+  const int n = Samples(0.6);
+  Noise noise(0xC7A5'0003);
+  const std::vector<Mode> metal = {{530, 0.3, 0.2}, {870, 0.25, 0.15}, {1330, 0.2, 0.1}};
+  std::vector<double> s(static_cast<size_t>(n));
+  double crunch = 0;      // low-passed noise: a crunch rather than a hiss
+  double thumpPhase = 0;  // the thump's pitch falls, so its phase is summed
+  for (int i = 0; i < n; ++i) {
+    const double t = TimeOf(i);
+    crunch += 0.35 * (noise.Signed() - crunch);
+    const double thumpHz = 35 + 55 * std::exp(-t / 0.12);
+    thumpPhase += kTwoPi * thumpHz / kRate;
+    const double thump = std::exp(-t / 0.15) * std::sin(thumpPhase);
+    const double burst = std::exp(-t / 0.1) * crunch * 2.0;
+    s[static_cast<size_t>(i)] = Attack(t, 0.001) * (burst + 0.9 * thump + Modes(metal, t));
+  }
+  FadeOut(s, 0.03);
+  return Finish("Crash", s, 0.9);
+}
+
+std::shared_ptr<AudioClip> WinchMotorLoop() {
+  // One second: whole-Hz tones and vibrato, and a rattle whose last tap dies out before the seam.
+  const int n = Samples(1.0);
+  Noise noise(0x3A1C'0004);
+  constexpr int kTaps = 30;  // gear teeth per second
+  std::vector<double> tapNoise(static_cast<size_t>(n));
+  for (double& v : tapNoise) v = noise.Signed();
+  std::vector<double> s(static_cast<size_t>(n));
+  for (int i = 0; i < n; ++i) {
+    const double t = TimeOf(i);
+    const double wobble = 0.6 * std::sin(kTwoPi * 6 * t);
+    const double whine = std::sin(kTwoPi * 180 * t + wobble) + 0.5 * std::sin(kTwoPi * 360 * t + 2 * wobble) +
+                         0.3 * std::sin(kTwoPi * 540 * t + 3 * wobble) + 0.15 * std::sin(kTwoPi * 1200 * t);
+    // Taps sit half a period off the seam, so the loop starts and ends between two of them.
+    const double sinceTap = std::fmod(t * kTaps + 0.5, 1.0) / kTaps;
+    const double tap = Attack(sinceTap, 0.0005) * std::exp(-sinceTap / 0.003) * tapNoise[static_cast<size_t>(i)];
+    s[static_cast<size_t>(i)] = 0.6 * whine + 0.8 * tap;
+  }
+  return Finish("WinchMotor", s, 0.8);
+}
+
+std::shared_ptr<AudioClip> ReversingBeepLoop() {
+  const int n = Samples(1.0);
+  constexpr double kOn = 0.05, kOff = 0.55, kRamp = 0.005;
+  std::vector<double> s(static_cast<size_t>(n), 0.0);
+  for (int i = 0; i < n; ++i) {
+    const double t = TimeOf(i);
+    if (t < kOn || t > kOff) continue;
+    const double env = std::min({1.0, (t - kOn) / kRamp, (kOff - t) / kRamp});
+    s[static_cast<size_t>(i)] = env * (std::sin(kTwoPi * 1000 * t) + 0.3 * std::sin(kTwoPi * 3000 * t));
+  }
+  return Finish("ReversingBeep", s, 0.7);
+}
+
+std::shared_ptr<AudioClip> MudSquelchLoop() {
+  // Two seconds of churning body (whole cycles only) with squelches that end before the seam.
+  const double seconds = 2.0;
+  const int n = Samples(seconds);
+  Noise noise(0x3D5E'0005);
+  const std::vector<double> body = LoopingNoise(n, 30, 250, 60, noise);
+  constexpr double kSquelchAt[] = {0.15, 0.55, 0.9, 1.35, 1.7};
+  constexpr double kSquelchLength = 0.12;
+  std::vector<double> s(static_cast<size_t>(n));
+  for (int i = 0; i < n; ++i) {
+    const double t = TimeOf(i);
+    double v = body[static_cast<size_t>(i)] * 0.25 * (0.6 + 0.4 * std::sin(kTwoPi * 1.5 * t));
+    for (double at : kSquelchAt) {
+      const double u = (t - at) / kSquelchLength;
+      if (u < 0 || u >= 1) continue;
+      const double window = std::sin(kHalfTurn * u) * std::sin(kHalfTurn * u);
+      // A falling pitch: the phase of a sweep from 420 Hz down to 140 Hz.
+      const double phase = kTwoPi * kSquelchLength * (420 * u - 140 * u * u);
+      v += window * (std::sin(phase) + 0.3 * noise.Signed());
+    }
+    s[static_cast<size_t>(i)] = v;
+  }
+  return Finish("MudSquelch", s, 0.8);
+}
+
+std::shared_ptr<AudioClip> WoodKnock() {
+  const int n = Samples(0.25);
+  Noise noise(0x300D'0006);
+  const std::vector<Mode> wood = {{190, 0.9, 0.05}, {460, 0.6, 0.035}, {820, 0.35, 0.02}, {1350, 0.2, 0.012}};
+  std::vector<double> s(static_cast<size_t>(n));
+  for (int i = 0; i < n; ++i) {
+    const double t = TimeOf(i);
+    s[static_cast<size_t>(i)] = Attack(t, 0.0003) * (Modes(wood, t) + 0.5 * std::exp(-t / 0.002) * noise.Signed());
+  }
+  FadeOut(s, 0.02);
+  return Finish("WoodKnock", s, 0.85);
+}
+
+std::shared_ptr<AudioClip> StoneKnock() {
+  const int n = Samples(0.2);
+  Noise noise(0x5707'0007);
+  const std::vector<Mode> stone = {
+      {120, 0.3, 0.02}, {950, 0.8, 0.018}, {1720, 0.6, 0.012}, {2650, 0.45, 0.008}, {3900, 0.3, 0.005}};
+  std::vector<double> s(static_cast<size_t>(n));
+  for (int i = 0; i < n; ++i) {
+    const double t = TimeOf(i);
+    s[static_cast<size_t>(i)] = Attack(t, 0.0002) * (Modes(stone, t) + 0.8 * std::exp(-t / 0.003) * noise.Signed());
+  }
+  FadeOut(s, 0.02);
+  return Finish("StoneKnock", s, 0.85);
+}
+
+}  // namespace bw::content

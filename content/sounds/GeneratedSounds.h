@@ -1,0 +1,29 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/audio/AudioClip.h"
+
+namespace bw::content {
+
+// The game's sounds, made in code so the build needs no sound files. All are mono at
+// kGeneratedSoundRate and come out the same on every call. Loops repeat without a click at the
+// seam; one-shots fade to silence at their end.
+constexpr int kGeneratedSoundRate = 22050;
+
+// A diesel's low rumble; its pitch follows the rpm through the source's pitch.
+std::shared_ptr<AudioClip> EngineHumLoop();
+// A short tick for buttons and switches.
+std::shared_ptr<AudioClip> Click();
+// A hard hit: a burst of noise over a low thump.
+std::shared_ptr<AudioClip> Crash();
+// The crane winch: motor whine with a gear rattle.
+std::shared_ptr<AudioClip> WinchMotorLoop();
+// The reversing alarm: half a second of beep, half a second of quiet.
+std::shared_ptr<AudioClip> ReversingBeepLoop();
+// Wheels churning through mud.
+std::shared_ptr<AudioClip> MudSquelchLoop();
+std::shared_ptr<AudioClip> WoodKnock();
+std::shared_ptr<AudioClip> StoneKnock();
+
+}  // namespace bw::content

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/World.h"
+
+namespace bw {
+
+// One T per World, kept as a world service. What game code would keep in static fields (shared
+// settings, singletons' instances, static counters) lives here instead, so two worlds in one
+// process never see each other's.
+template <class T>
+class PerWorld final : public WorldService {
+ public:
+  static T& Of(World& world) {
+    if (auto* s = world.FindService<PerWorld<T>>()) return s->value;
+    auto owned = std::make_unique<PerWorld<T>>();
+    T& value = owned->value;
+    world.AddService(std::move(owned));
+    return value;
+  }
+
+  T value;
+};
+
+}  // namespace bw

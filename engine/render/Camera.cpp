@@ -1,0 +1,67 @@
+#include "engine/render/Camera.h"
+
+#include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/render/Matrices.h"
+
+namespace bw {
+
+Camera::~Camera() = default;
+
+void Camera::SetPixelSize(Vector2 size) {
+  if (size.x > 0 && size.y > 0) pixelSize_ = size;
+}
+
+float Camera::aspect() const { return aspect_ > 0.f ? aspect_ : pixelSize_.x / pixelSize_.y; }
+
+glm::mat4 Camera::worldToCameraMatrix() const {
+  // The engine's frame is left-handed with +z forward; GL's camera looks down -z. Inverting the
+  // pose and mirroring z bridges the two, and keeps on-screen winding as the engine sees it.
+  const Transform& t = transform();
+  glm::mat4 pose = TrsMatrix(t.position(), t.rotation(), Vector3::one());
+  glm::mat4 flip = glm::scale(glm::mat4(1.f), glm::vec3(1.f, 1.f, -1.f));
+  return flip * glm::inverse(pose);
+}
+
+glm::mat4 Camera::projectionMatrix() const {
+  const float nearClip = std::max(nearClipPlane, 1e-4f);
+  const float farClip = std::max(farClipPlane, nearClip * 1.001f);
+  return glm::perspective(fieldOfView * kDeg2Rad, aspect(), nearClip, farClip);
+}
+
+Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
+  const glm::vec4 view = worldToCameraMatrix() * glm::vec4(ToGlm(world), 1.f);
+  const glm::vec4 clip = projectionMatrix() * view;
+  const float w = std::fabs(clip.w) > 1e-12f ? clip.w : 1e-12f;
+  return {(clip.x / w + 1.f) * 0.5f, (clip.y / w + 1.f) * 0.5f, -view.z};
+}
+
+Vector3 Camera::ViewportToWorldPoint(Vector3 viewport) const {
+  // At distance d the view spans 2 d tan(fov / 2) vertically, aspect times that across.
+  const float halfHeight = std::tan(fieldOfView * kDeg2Rad * 0.5f) * viewport.z;
+  const float halfWidth = halfHeight * aspect();
+  const glm::vec4 view((viewport.x * 2.f - 1.f) * halfWidth, (viewport.y * 2.f - 1.f) * halfHeight, -viewport.z, 1.f);
+  return ToVector3(glm::vec3(glm::inverse(worldToCameraMatrix()) * view));
+}
+
+Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
+  const Vector3 v = WorldToViewportPoint(world);
+  return {v.x * pixelSize_.x, v.y * pixelSize_.y, v.z};
+}
+
+Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
+  return ViewportToWorldPoint({screen.x / pixelSize_.x, screen.y / pixelSize_.y, screen.z});
+}
+
+Camera* Camera::main(const World& world) {
+  for (GameObject* obj : world.FindGameObjectsWithTag("MainCamera"))
+    for (Camera* c : obj->GetComponents<Camera>())
+      if (c->enabled()) return c;
+  return nullptr;
+}
+
+}  // namespace bw

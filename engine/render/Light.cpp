@@ -1,0 +1,7 @@
+#include "engine/render/Light.h"
+
+namespace bw {
+
+Light::~Light() = default;
+
+}  // namespace bw

@@ -1,0 +1,23 @@
+#include "engine/render/MeshCache.h"
+
+#include "engine/render/Mesh.h"
+
+namespace bw {
+
+GpuMesh& MeshCache::Get(const std::shared_ptr<Mesh>& mesh) {
+  Entry& e = entries_[mesh->id()];
+  if (!e.gpu) {
+    e.gpu = std::make_unique<GpuMesh>();
+    e.mesh = mesh;
+  }
+  if (e.version != mesh->version()) {
+    e.gpu->Upload(*mesh);
+    e.version = mesh->version();
+    ++uploads_;
+  }
+  return *e.gpu;
+}
+
+void MeshCache::Prune() { std::erase_if(entries_, [](const auto& kv) { return kv.second.mesh.expired(); }); }
+
+}  // namespace bw

@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "tests/engine/render/RenderTestUtil.h"
+#include "tests/support/TestWorld.h"
+
+namespace bw::test {
+namespace {
+
+class CameraTest : public testing::Test {
+ protected:
+  Camera& MakeCamera(Vector3 position, Vector3 euler, Vector2 pixels, float fov = 90.f) {
+    GameObject& obj = world->CreateGameObject("cam");
+    obj.transform().SetPosition(position);
+    obj.transform().SetEulerAngles(euler);
+    Camera& cam = obj.AddComponent<Camera>();
+    cam.fieldOfView = fov;
+    cam.SetPixelSize(pixels);
+    return cam;
+  }
+  TestWorld world;
+};
+
+TEST_F(CameraTest, KnownPointsLandWhereTheLeftHandedFrameSaysTheyShould) {
+  struct Case {
+    const char* what;
+    Vector3 position, euler;
+    Vector2 pixels;
+    Vector3 world, viewport;
+  } cases[] = {
+      // A 90 degree view spans as far to each side as it reaches ahead.
+      {"straight ahead", {0, 0, 0}, {0, 0, 0}, {100, 100}, {0, 0, 5}, {0.5f, 0.5f, 5}},
+      {"right edge", {0, 0, 0}, {0, 0, 0}, {100, 100}, {5, 0, 5}, {1, 0.5f, 5}},
+      {"top left corner", {0, 0, 0}, {0, 0, 0}, {100, 100}, {-5, 5, 5}, {0, 1, 5}},
+      {"in between", {0, 0, 0}, {0, 0, 0}, {100, 100}, {2.5f, -2.5f, 10}, {0.625f, 0.375f, 10}},
+      {"wide screen reaches twice as far across", {0, 0, 0}, {0, 0, 0}, {200, 100}, {10, 0, 5}, {1, 0.5f, 5}},
+      // Yawed right by 90 degrees: looking along +x, with -z on the right hand.
+      {"yawed, ahead", {1, 2, 3}, {0, 90, 0}, {100, 100}, {6, 2, 3}, {0.5f, 0.5f, 5}},
+      {"yawed, right edge", {1, 2, 3}, {0, 90, 0}, {100, 100}, {6, 2, -2}, {1, 0.5f, 5}},
+      // Pitched down by 90 degrees: looking along -y, with +z at the top of the view.
+      {"looking down, ahead", {1, 2, 3}, {90, 0, 0}, {100, 100}, {1, -3, 3}, {0.5f, 0.5f, 5}},
+      {"looking down, top edge", {1, 2, 3}, {90, 0, 0}, {100, 100}, {1, -3, 8}, {0.5f, 1, 5}},
+      {"behind the camera has negative depth", {0, 0, 0}, {0, 0, 0}, {100, 100}, {0, 0, -4}, {0.5f, 0.5f, -4}},
+  };
+  for (const Case& c : cases) {
+    Camera& cam = MakeCamera(c.position, c.euler, c.pixels);
+    EXPECT_TRUE(Close(cam.WorldToViewportPoint(c.world), c.viewport, 1e-3f)) << c.what;
+    if (c.viewport.z > 0) {
+      EXPECT_TRUE(Close(cam.ViewportToWorldPoint(c.viewport), c.world, 1e-3f)) << c.what;
+    }
+  }
+}
+
+TEST_F(CameraTest, ViewportAndWorldPointsRoundTripForAnyPose) {
+  Camera& cam = MakeCamera({12, 3, -40}, {17, 230, 8}, {1280, 720}, 55.f);
+  for (float x : {0.f, 0.25f, 0.7f, 1.f})
+    for (float y : {0.f, 0.4f, 1.f})
+      for (float z : {0.5f, 10.f, 400.f}) {
+        const Vector3 v{x, y, z};
+        const Vector3 world = cam.ViewportToWorldPoint(v);
+        EXPECT_TRUE(Close(cam.WorldToViewportPoint(world), v, 2e-3f)) << Str(v);
+      }
+}
+
+TEST_F(CameraTest, ScreenPointsArePixelsOfTheViewport) {
+  Camera& cam = MakeCamera({0, 0, 0}, {0, 0, 0}, {1280, 720});
+  cam.SetAspect(1.f);  // an explicit aspect wins over the pixel size
+  EXPECT_TRUE(Close(cam.WorldToScreenPoint({5, 0, 5}), {1280, 360, 5}, 1e-2f));
+  EXPECT_TRUE(Close(cam.ScreenToWorldPoint({640, 0, 5}), {0, -5, 5}, 1e-3f));
+}
+
+TEST_F(CameraTest, MainIsTheFirstEnabledCameraOnAnActiveObjectTaggedMainCamera) {
+  EXPECT_EQ(Camera::main(*world), nullptr);
+  Camera& untagged = MakeCamera({}, {}, {100, 100});
+  EXPECT_EQ(Camera::main(*world), nullptr) << "untagged cameras are not main";
+
+  Camera& off = MakeCamera({}, {}, {100, 100});
+  off.gameObject().tag = "MainCamera";
+  off.SetEnabled(false);
+  Camera& hidden = MakeCamera({}, {}, {100, 100});
+  hidden.gameObject().tag = "MainCamera";
+  hidden.gameObject().SetActive(false);
+  EXPECT_EQ(Camera::main(*world), nullptr);
+
+  Camera& main = MakeCamera({}, {}, {100, 100});
+  main.gameObject().tag = "MainCamera";
+  EXPECT_EQ(Camera::main(*world), &main);
+  off.SetEnabled(true);
+  EXPECT_EQ(Camera::main(*world), &off) << "the first one wins once it is enabled";
+  (void)untagged;
+}
+
+}  // namespace
+}  // namespace bw::test

@@ -1,0 +1,57 @@
+#include "vehicle/ZVC_DriverInput.h"
+
+#include "engine/core/Math.h"
+#include "engine/core/World.h"
+#include "engine/platform/Input.h"
+#include "vehicle/ZVC_PedalRegistry.h"
+
+namespace bw::vehicle {
+
+namespace {
+
+bool Held(const Input& input, const char* key, const char* arrow) { return input.GetKey(key) || input.GetKey(arrow); }
+
+// Moves a pedal towards held (1) or released (0).
+void Pedal(float& value, bool held, float rate, float dt) {
+  value = mathf::MoveTowards(value, held ? 1.f : 0.f, rate * dt);
+}
+
+}  // namespace
+
+void ZVC_DriverInput::Read(World& world, const ZVC_Settings::Behaviour& behaviour, float dt,
+                           ZVC_DriverInputValues& values) {
+  const ZVC_PedalRegistry& pedals = ZVC_PedalRegistry::Instance(world);
+  const Input& input = world.input();
+
+  const bool gasKey = Held(input, "w", "up");
+  keyboardGas_ = keyboardGas_ || gasKey;
+  if (const ZVC_UIController* gas = pedals.Find(ZVC_PedalRole::Gas))
+    values.gas = gas->input;
+  else if (keyboardGas_)
+    Pedal(values.gas, gasKey, behaviour.pedalRate, dt);
+
+  const bool brakeKey = Held(input, "s", "down");
+  keyboardBrake_ = keyboardBrake_ || brakeKey;
+  if (const ZVC_UIController* brake = pedals.Find(ZVC_PedalRole::Brake))
+    values.brake = brake->input;
+  else if (keyboardBrake_)
+    Pedal(values.brake, brakeKey, behaviour.pedalRate, dt);
+
+  const ZVC_UIController* left = pedals.Find(ZVC_PedalRole::Left);
+  const ZVC_UIController* right = pedals.Find(ZVC_PedalRole::Right);
+  const bool leftKey = Held(input, "a", "left"), rightKey = Held(input, "d", "right");
+  keyboardSteer_ = keyboardSteer_ || leftKey || rightKey;
+  float target = 0.f;
+  if (left || right)
+    target = (right ? right->input : 0.f) - (left ? left->input : 0.f);
+  else if (keyboardSteer_)
+    target = (rightKey ? 1.f : 0.f) - (leftKey ? 1.f : 0.f);
+  else
+    return;
+  // Turning in follows the hands; letting go centres the wheel a little faster.
+  const bool centring = target == 0.f || target * values.steer < 0.f;
+  const float rate = centring ? behaviour.steerReturnRate : behaviour.steerRate;
+  values.steer = mathf::MoveTowards(values.steer, target, rate * dt);
+}
+
+}  // namespace bw::vehicle

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+namespace bw {
+class AudioClip;
+class World;
+}  // namespace bw
+
+namespace bw::vehicle {
+
+// The package's shared settings: one object for every vehicle of a world. The game writes the
+// steering method, the gearbox mode and the quality switch here; the clips and volumes come with
+// the package's settings asset.
+class ZVC_Settings {
+ public:
+  // How the controls feel; the same for every vehicle.
+  struct Behaviour {
+    float steerRate = 3.f;        // steering input per second towards a held direction
+    float steerReturnRate = 5.f;  // per second back to straight when nothing is held
+    float pedalRate = 4.f;        // keyboard pedals, per second
+  };
+
+  static ZVC_Settings& Instance(World& world);
+
+  bool useAccelerometerForSteering = false;
+  bool useSteeringWheelForSteering = false;
+  bool useAutomaticGear = true;
+  bool dontUseAnyParticleEffects = false;
+  bool autoReset = true;
+  bool useTelemetry = false;
+
+  std::vector<std::shared_ptr<AudioClip>> crashClips;
+  float maxCrashSoundVolume = 1.f;
+  std::vector<std::shared_ptr<AudioClip>> gearShiftingClips;
+  float maxGearShiftingSoundVolume = 0.25f;
+
+  Behaviour behaviour;
+};
+
+}  // namespace bw::vehicle
