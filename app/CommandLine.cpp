@@ -80,7 +80,8 @@ const std::map<std::string, Flag>& Flags() {
        }}},
       {"--fps-cap", {true, [](RunOptions& o, const std::string& v) {
          double n;
-         if (!ParseDouble(v, n) || n <= 0) return "--fps-cap needs a positive number of frames per second, not '" + v + "'";
+         if (!ParseDouble(v, n) || n <= 0)
+           return "--fps-cap needs a positive number of frames per second, not '" + v + "'";
          o.fpsCap = n;
          return std::string();
        }}},

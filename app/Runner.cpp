@@ -67,7 +67,8 @@ std::string NextScreenshotPath() {
   char stamp[32];
   std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", std::localtime(&now));
   std::string path = dir + "/bogwood-" + stamp + ".png";
-  for (int n = 2; std::filesystem::exists(path, ec); ++n) path = dir + "/bogwood-" + stamp + "-" + std::to_string(n) + ".png";
+  for (int n = 2; std::filesystem::exists(path, ec); ++n)
+    path = dir + "/bogwood-" + stamp + "-" + std::to_string(n) + ".png";
   return path;
 }
 
@@ -88,7 +89,8 @@ bool RunWindowed(const RunOptions& options, World& world, Window& window, Script
   long frames = 0;
   while (!LimitReached(options, world, frames)) {
     const auto frameStart = Clock::now();
-    const double dt = fixedTime ? options.fixedDt : std::chrono::duration<double>(frameStart - last).count();
+    const double dt =
+        fixedTime ? options.fixedDt : std::chrono::duration<double>(frameStart - last).count();
     last = frameStart;
 
     const Vector2 size = window.drawableSize();
@@ -107,11 +109,12 @@ bool RunWindowed(const RunOptions& options, World& world, Window& window, Script
     if (polled.screenshot) SaveFrame(world, renderer, NextScreenshotPath());
     window.Swap();
 
-    if (options.fpsCap) std::this_thread::sleep_until(frameStart + std::chrono::duration<double>(1.0 / *options.fpsCap));
+    if (options.fpsCap)
+      std::this_thread::sleep_until(frameStart + std::chrono::duration<double>(1.0 / *options.fpsCap));
   }
   for (; nextShot < shots.size(); ++nextShot) {
-    world.log().Error("no screenshot at " + std::to_string(shots[nextShot].time) + " s: the run ended first (" +
-                      shots[nextShot].path + ")");
+    world.log().Error("no screenshot at " + std::to_string(shots[nextShot].time) +
+                      " s: the run ended first (" + shots[nextShot].path + ")");
     ok = false;
   }
   return ok;

@@ -66,15 +66,16 @@ void BuildScene(World& world) {
   bark->SetFloat("_SnowAmount", 6);
   auto trunk = MeshPrimitives::Cube();
   for (int i = 0; i < 150; ++i)
-    Box(world, {static_cast<float>(i % 15) * 6.f - 42.f, 3, static_cast<float>(i / 15) * 8.f + 5.f}, {0.6f, 6, 0.6f},
-        trunk, bark);
+    Box(world, {static_cast<float>(i % 15) * 6.f - 42.f, 3, static_cast<float>(i / 15) * 8.f + 5.f},
+        {0.6f, 6, 0.6f}, trunk, bark);
 
   auto stone = std::make_shared<Material>();
   stone->SetColor(Color(0.5f, 0.5f, 0.48f, 1));
   GameObject& rocks = world.CreateGameObject("Rocks");
   for (int i = 0; i < 120; ++i) {
-    GameObject& rock = Box(world, {static_cast<float>(i % 12) * 5.f - 28.f, 0.3f, static_cast<float>(i / 12) * 7.f + 2.f},
-                           {1.2f, 0.6f, 0.9f}, trunk, stone, &rocks.transform());
+    GameObject& rock =
+        Box(world, {static_cast<float>(i % 12) * 5.f - 28.f, 0.3f, static_cast<float>(i / 12) * 7.f + 2.f},
+            {1.2f, 0.6f, 0.9f}, trunk, stone, &rocks.transform());
     rock.GetComponent<MeshFilter>()->mesh();  // each rock its own shape, as generated ones are
   }
   StaticBatch::Combine(rocks);
@@ -139,7 +140,8 @@ void BM_RenderFrame(benchmark::State& state) {
       world.Frame(1.0 / 60);
       glFinish();
       window->Swap();
-      ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+      ms.push_back(
+          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
     std::sort(ms.begin(), ms.end());
     state.counters["median_ms"] = ms[ms.size() / 2];
@@ -149,6 +151,12 @@ void BM_RenderFrame(benchmark::State& state) {
     state.counters["mesh_draws"] = renderer.stats().meshDraws;
   }
 }
-BENCHMARK(BM_RenderFrame)->ArgName("quality")->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
+BENCHMARK(BM_RenderFrame)
+    ->ArgName("quality")
+    ->Arg(0)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(3);
 
 }  // namespace

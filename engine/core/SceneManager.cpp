@@ -76,7 +76,7 @@ void SceneManager::RunBackgroundSteps() {
   auto start = Clock::now();
   int ran = 0;
   while (bg.next < bg.steps.count()) {
-    bg.steps.Run(bg.next++, *bg.scene);
+    RunStep(bg.steps, bg.next++, *bg.scene);
     ++ran;
     if (stepsPerFrame_ > 0) {
       if (ran >= stepsPerFrame_) break;
@@ -101,8 +101,14 @@ void SceneManager::RunPendingLoad() {
   auto scene = std::make_unique<Scene>(world_, buildList_.NameOf(index), index);
   SceneSteps steps;
   buildList_.RecipeOf(index)(steps);
-  for (int i = 0; i < steps.count(); ++i) steps.Run(i, *scene);
+  for (int i = 0; i < steps.count(); ++i) RunStep(steps, i, *scene);
   Activate(std::move(scene));
+}
+
+void SceneManager::RunStep(const SceneSteps& steps, int index, Scene& scene) {
+  world_.SetBuildingScene(&scene);
+  steps.Run(index, scene);
+  world_.SetBuildingScene(nullptr);
 }
 
 void SceneManager::Activate(std::unique_ptr<Scene> scene) {

@@ -90,6 +90,7 @@ class SceneManager {
   bool Known(int index) const;
   int Resolve(std::string_view name) const;
   void Activate(std::unique_ptr<Scene> scene);
+  void RunStep(const SceneSteps& steps, int index, Scene& scene);
 
   World& world_;
   BuildList buildList_;

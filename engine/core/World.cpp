@@ -184,7 +184,7 @@ void World::LogRoutineError(const Component& owner, std::exception_ptr e) {
 // ---- creation ------------------------------------------------------------------------------
 
 GameObject& World::CreateGameObject(std::string name, Transform* parent) {
-  Scene& target = parent ? parent->gameObject().scene() : *active_;
+  Scene& target = parent ? parent->gameObject().scene() : CreationScene();
   return target.CreateGameObject(std::move(name), parent);
 }
 
@@ -193,7 +193,7 @@ GameObject& World::Instantiate(const GameObject& original, Transform* parent,
   std::vector<const GameObject*> originals;
   CollectSubtree(original, originals);
 
-  Scene& target = parent ? parent->gameObject().scene() : *active_;
+  Scene& target = parent ? parent->gameObject().scene() : CreationScene();
   std::vector<GameObject*> copies;
   {
     // Only while copying: refs that callbacks copy later must not be re-pointed.

@@ -71,6 +71,7 @@ class World {
   Scene& activeScene() { return *active_; }
   Scene& persistentScene() { return *persistent_; }
 
+  // New objects land in the active scene, or, while a scene's build steps run, in that scene.
   GameObject& CreateGameObject(std::string name, Transform* parent = nullptr);
   // Deep copy of a template object with its children and components; references between members
   // of the copied hierarchy point at the copies. The root's name gets " (Clone)" appended, as
@@ -125,6 +126,10 @@ class World {
   // Hands a hierarchy to another scene, as parenting across scenes and DontDestroyOnLoad do.
   void MoveToScene(GameObject& root, Scene& to);
   void ActivateScene(std::unique_ptr<Scene> scene);
+  Scene& CreationScene() { return building_ ? *building_ : *active_; }
+  // Set by the scene manager around each build step, so code written against the world (shared
+  // builders, Instantiate) fills the scene under construction.
+  void SetBuildingScene(Scene* scene) { building_ = scene; }
   void UnloadActiveScene();
 
   void RunStarts();
@@ -148,6 +153,7 @@ class World {
   std::unique_ptr<AudioSystem> audio_;
   std::unique_ptr<Scene> persistent_;
   std::unique_ptr<Scene> active_;
+  Scene* building_ = nullptr;  // only between the start and end of one build step
   SceneManager scenes_;
   std::vector<std::unique_ptr<WorldService>> services_;
 

@@ -84,7 +84,8 @@ SdlEventPump::Result SdlEventPump::Poll(Input& input, const CanvasFit& fit) {
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
         if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
-        Queue({0, mouseAt(e.button.x, e.button.y), e.type == SDL_MOUSEBUTTONDOWN ? PointerPhase::Down : PointerPhase::Up});
+        Queue({0, mouseAt(e.button.x, e.button.y),
+               e.type == SDL_MOUSEBUTTONDOWN ? PointerPhase::Down : PointerPhase::Up});
         break;
       case SDL_MOUSEMOTION:
         if (e.motion.which == SDL_TOUCH_MOUSEID) break;

@@ -15,6 +15,9 @@ struct WindowOptions {
   int height = 720;
   bool vsync = true;
   bool resizable = true;
+  // OpenGL ES 3.0 only, the API phones and browsers have: for checking that the shaders stay
+  // within it on a desktop.
+  bool openGlEs = false;
 };
 
 // An SDL window with an OpenGL 3.3 core context (OpenGL ES 3.0 where that is all there is),

@@ -25,7 +25,8 @@ bool Bounds::Contains(Vector3 p) const {
 
 bool Bounds::Intersects(const Bounds& o) const {
   const Vector3 alo = min(), ahi = max(), blo = o.min(), bhi = o.max();
-  return alo.x <= bhi.x && ahi.x >= blo.x && alo.y <= bhi.y && ahi.y >= blo.y && alo.z <= bhi.z && ahi.z >= blo.z;
+  return alo.x <= bhi.x && ahi.x >= blo.x && alo.y <= bhi.y && ahi.y >= blo.y && alo.z <= bhi.z &&
+         ahi.z >= blo.z;
 }
 
 }  // namespace bw

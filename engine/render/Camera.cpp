@@ -44,7 +44,8 @@ Vector3 Camera::ViewportToWorldPoint(Vector3 viewport) const {
   // At distance d the view spans 2 d tan(fov / 2) vertically, aspect times that across.
   const float halfHeight = std::tan(fieldOfView * kDeg2Rad * 0.5f) * viewport.z;
   const float halfWidth = halfHeight * aspect();
-  const glm::vec4 view((viewport.x * 2.f - 1.f) * halfWidth, (viewport.y * 2.f - 1.f) * halfHeight, -viewport.z, 1.f);
+  const glm::vec4 view((viewport.x * 2.f - 1.f) * halfWidth, (viewport.y * 2.f - 1.f) * halfHeight,
+                       -viewport.z, 1.f);
   return ToVector3(glm::vec3(glm::inverse(worldToCameraMatrix()) * view));
 }
 

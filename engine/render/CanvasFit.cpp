@@ -28,6 +28,8 @@ Vector2 CanvasFit::WindowToCanvas(Vector2 p) const {
   return {(p.x - offset_.x) / scale_, (screen_.y - p.y - offset_.y) / scale_};
 }
 
-Vector2 CanvasFit::CanvasToScreen(Vector2 c) const { return {offset_.x + c.x * scale_, offset_.y + c.y * scale_}; }
+Vector2 CanvasFit::CanvasToScreen(Vector2 c) const {
+  return {offset_.x + c.x * scale_, offset_.y + c.y * scale_};
+}
 
 }  // namespace bw

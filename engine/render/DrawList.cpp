@@ -29,8 +29,8 @@ void DrawList::BuildRuns(std::vector<glm::mat4>& instances) {
     if (!runs_.empty()) {
       Run& run = runs_.back();
       const DrawItem& head = items_[run.item];
-      const bool sameState = head.program == it.program && head.material == it.material && head.mesh == it.mesh &&
-                             !head.worldSpace && !it.worldSpace;
+      const bool sameState = head.program == it.program && head.material == it.material &&
+                             head.mesh == it.mesh && !head.worldSpace && !it.worldSpace;
       if (sameState && it.range == run.range) {
         ++run.instances;
         instances.push_back(it.model);

@@ -22,7 +22,8 @@ Texture FrameCapture::Read(int width, int height) {
   glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
   image.rgba.resize(bottomUp.size());
   for (int y = 0; y < height; ++y)
-    std::memcpy(image.rgba.data() + row * static_cast<size_t>(y), bottomUp.data() + row * static_cast<size_t>(height - 1 - y), row);
+    std::memcpy(image.rgba.data() + row * static_cast<size_t>(y),
+                bottomUp.data() + row * static_cast<size_t>(height - 1 - y), row);
   // Blending leaves partial alpha in the window; a picture of it should not be see-through.
   for (size_t i = 3; i < image.rgba.size(); i += 4) image.rgba[i] = 255;
   return image;

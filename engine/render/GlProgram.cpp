@@ -79,8 +79,8 @@ GlProgram::GlProgram(const std::string& vertexBody, const std::string& fragmentB
     GLsizei length = 0;
     GLint size = 0;
     GLenum type = 0;
-    glGetActiveUniform(program, static_cast<GLuint>(i), static_cast<GLsizei>(name.size()), &length, &size, &type,
-                       name.data());
+    glGetActiveUniform(program, static_cast<GLuint>(i), static_cast<GLsizei>(name.size()), &length, &size,
+                       &type, name.data());
     std::string n(name.data(), static_cast<size_t>(length));
     GLint location = glGetUniformLocation(program, n.c_str());
     if (location < 0) continue;  // a member of a uniform block

@@ -1,14 +1,13 @@
 #pragma once
 
 #include <functional>
-#include <map>
-#include <string>
-#include <string_view>
-
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
+#include <map>
+#include <string>
+#include <string_view>
 
 namespace bw {
 

@@ -15,7 +15,8 @@ std::vector<std::uint8_t> BottomUp(const std::uint8_t* pixels, int width, int he
   const size_t row = static_cast<size_t>(width) * 4;
   std::vector<std::uint8_t> out(row * static_cast<size_t>(height));
   for (int y = 0; y < height; ++y)
-    std::memcpy(out.data() + row * static_cast<size_t>(height - 1 - y), pixels + row * static_cast<size_t>(y), row);
+    std::memcpy(out.data() + row * static_cast<size_t>(height - 1 - y), pixels + row * static_cast<size_t>(y),
+                row);
   return out;
 }
 
@@ -27,7 +28,8 @@ GlTexture::~GlTexture() {
   if (id_) glDeleteTextures(1, &id_);
 }
 
-GlTexture::GlTexture(GlTexture&& other) noexcept : id_(other.id_), width_(other.width_), height_(other.height_) {
+GlTexture::GlTexture(GlTexture&& other) noexcept
+    : id_(other.id_), width_(other.width_), height_(other.height_) {
   other.id_ = 0;
 }
 
@@ -60,7 +62,8 @@ GlTexture GlTexture::Depth(int size) {
   GlTexture t;
   t.width_ = t.height_ = size;
   glBindTexture(GL_TEXTURE_2D, t.id_);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT,
+               nullptr);
   // Comparison with linear filtering gives four-tap smoothed shadow edges for free (ES 3.0 too).
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);

@@ -23,13 +23,16 @@ GpuMesh::GpuMesh() {
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_.id());
   const GLsizei stride = sizeof(MeshVertex);
   glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, position)));
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
+                        reinterpret_cast<void*>(offsetof(MeshVertex, position)));
   glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
+  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride,
+                        reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
   glEnableVertexAttribArray(2);
   glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, uv)));
   glEnableVertexAttribArray(3);
-  glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<void*>(offsetof(MeshVertex, color)));
+  glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                        reinterpret_cast<void*>(offsetof(MeshVertex, color)));
   for (GLuint i = 0; i < 4; ++i) glVertexAttribDivisor(kModelAttribute + i, 1);
   glBindVertexArray(0);
 }
@@ -45,7 +48,10 @@ void GpuMesh::Upload(const Mesh& mesh) {
     const Vector3 n = i < nrm.size() ? nrm[i] : Vector3::up();
     const Vector2 t = i < uv.size() ? uv[i] : Vector2{0, 0};
     const Color c = i < col.size() ? col[i] : Color::white();
-    v = {{pos[i].x, pos[i].y, pos[i].z}, {n.x, n.y, n.z}, {t.x, t.y}, {Unit(c.r), Unit(c.g), Unit(c.b), Unit(c.a)}};
+    v = {{pos[i].x, pos[i].y, pos[i].z},
+         {n.x, n.y, n.z},
+         {t.x, t.y},
+         {Unit(c.r), Unit(c.g), Unit(c.b), Unit(c.a)}};
   }
 
   std::vector<std::uint32_t> indices;

@@ -38,7 +38,8 @@ void AddRadial(const Image& image, const Rect& r, Color color, float fill, UiDra
   angles.push_back(end);
   const UiVertex centre = At(r, {0, 0}, color);
   for (size_t i = 0; i + 1 < angles.size(); ++i)
-    out.AddTriangle(centre, At(r, OnSquare(angles[i]), color), At(r, OnSquare(angles[i + 1]), color), image.sprite);
+    out.AddTriangle(centre, At(r, OnSquare(angles[i]), color), At(r, OnSquare(angles[i + 1]), color),
+                    image.sprite);
 }
 
 }  // namespace

@@ -18,6 +18,8 @@ GpuMesh& MeshCache::Get(const std::shared_ptr<Mesh>& mesh) {
   return *e.gpu;
 }
 
-void MeshCache::Prune() { std::erase_if(entries_, [](const auto& kv) { return kv.second.mesh.expired(); }); }
+void MeshCache::Prune() {
+  std::erase_if(entries_, [](const auto& kv) { return kv.second.mesh.expired(); });
+}
 
 }  // namespace bw

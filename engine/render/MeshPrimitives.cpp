@@ -38,7 +38,8 @@ std::shared_ptr<Mesh> MeshPrimitives::Plane(float size, int divisions) {
   std::vector<std::uint32_t> indices;
   for (int z = 0; z <= n; ++z)
     for (int x = 0; x <= n; ++x) {
-      const float fx = static_cast<float>(x) / static_cast<float>(n), fz = static_cast<float>(z) / static_cast<float>(n);
+      const float fx = static_cast<float>(x) / static_cast<float>(n),
+                  fz = static_cast<float>(z) / static_cast<float>(n);
       vertices.push_back({(fx - 0.5f) * size, 0.f, (fz - 0.5f) * size});
       normals.push_back(Vector3::up());
       uv.push_back({fx, fz});

@@ -26,7 +26,9 @@ class MeshRenderer : public ComponentOf<MeshRenderer> {
 
   const std::vector<std::shared_ptr<Material>>& sharedMaterials() const { return materials_; }
   void SetSharedMaterials(std::vector<std::shared_ptr<Material>> materials);
-  std::shared_ptr<Material> sharedMaterial() const { return materials_.empty() ? nullptr : materials_.front(); }
+  std::shared_ptr<Material> sharedMaterial() const {
+    return materials_.empty() ? nullptr : materials_.front();
+  }
   void SetSharedMaterial(std::shared_ptr<Material> material);
   // This renderer's own copy of the first material (a new Standard one when there is none).
   Material& material();
@@ -36,7 +38,7 @@ class MeshRenderer : public ComponentOf<MeshRenderer> {
   // The mesh's box in world space; empty without a mesh.
   Bounds bounds() const;
   // Whether the last drawn frame had it inside the camera's view.
-  bool isVisible() const { return visible_; }
+  bool isVisible() const { return visible_ && isActiveAndEnabled(); }
 
  private:
   friend class StaticBatch;

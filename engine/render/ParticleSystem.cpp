@@ -106,7 +106,8 @@ void ParticleSystem::Spawn() {
   // around forward.
   const float tilt = random_.Range(0.f, std::clamp(shapeAngle, 0.f, 180.f));
   const float spin = random_.Range(0.f, 360.f);
-  const Quaternion local = Quaternion::AngleAxis(spin, Vector3::forward()) * Quaternion::AngleAxis(tilt, Vector3::right());
+  const Quaternion local =
+      Quaternion::AngleAxis(spin, Vector3::forward()) * Quaternion::AngleAxis(tilt, Vector3::right());
   const Vector3 dir = transform().rotation() * (local * Vector3::forward());
   Particle p;
   p.position = transform().position();

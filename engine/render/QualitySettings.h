@@ -19,7 +19,7 @@ class QualitySettings : public WorldService {
 
   // Shadows from level 2; the higher level gets the sharper map and reaches further.
   bool shadows() const { return level_ >= 2; }
-  int shadowMapSize() const;   // texels per side; 0 without shadows
+  int shadowMapSize() const;     // texels per side; 0 without shadows
   float shadowDistance() const;  // metres from the camera that shadows cover
 
   // Off: particle systems stop emitting and drop what they have, so nothing of them is drawn.

@@ -47,7 +47,8 @@ std::shared_ptr<Texture> SoftDot() {
   t->rgba.resize(32 * 32 * 4);
   for (int y = 0; y < 32; ++y)
     for (int x = 0; x < 32; ++x) {
-      const float dx = (static_cast<float>(x) + 0.5f) / 16.f - 1.f, dy = (static_cast<float>(y) + 0.5f) / 16.f - 1.f;
+      const float dx = (static_cast<float>(x) + 0.5f) / 16.f - 1.f,
+                  dy = (static_cast<float>(y) + 0.5f) / 16.f - 1.f;
       const float r = std::min(1.f, std::sqrt(dx * dx + dy * dy));
       const float a = (1.f - r) * (1.f - r) * (3.f - 2.f * (1.f - r));  // smooth falloff to the rim
       unsigned char* p = &t->rgba[static_cast<size_t>(y * 32 + x) * 4];
@@ -174,19 +175,21 @@ void Renderer::DrawScene(Camera& camera) {
   const Frustum sunView(shadowMap_->viewProj());
   for (const SceneCollector::MeshDraw& d : collector_->meshes()) {
     const std::shared_ptr<Material>& material = d.material ? d.material : defaultMaterial_;
+    const bool blended = material->transparent();
+    const bool casts = shadows && d.castShadows && !blended && sunView.Intersects(d.bounds);
+    // Out of sight and out of the sun's box: not even uploaded.
+    if (!d.visible && !casts) continue;
     const GlProgram* program = shaders_->Get(material->shader());
     if (!program) continue;
     const GpuMesh& gpu = meshes_->Get(d.mesh);
     const GpuMesh::Range range = d.range ? *d.range : gpu.submesh(d.submesh);
     if (range.count == 0) continue;
-    const bool blended = material->transparent();
     if (d.visible) {
       const float distance = (d.bounds.center - eye).magnitude();
       (blended ? transparent_ : opaque_)->Add({&gpu, range, program, material, d.model, false, distance});
       ++stats_.meshDraws;
     }
-    if (shadows && d.castShadows && !blended && sunView.Intersects(d.bounds))
-      shadowCasters_->Add({&gpu, range, nullptr, nullptr, d.model, false, 0.f});
+    if (casts) shadowCasters_->Add({&gpu, range, nullptr, nullptr, d.model, false, 0.f});
   }
 
   stream_->Clear();
@@ -199,7 +202,8 @@ void Renderer::DrawScene(Camera& camera) {
   std::vector<Streamed> streamed;
   for (const Ref<ParticleSystem>& ref : collector_->particles())
     if (const ParticleSystem* ps = ref.get(); ps && ps->particleCount() > 0)
-      streamed.push_back({stream_->AddParticles(*ps, eye, right, up), ps->material ? ps->material : particleMaterial_,
+      streamed.push_back({stream_->AddParticles(*ps, eye, right, up),
+                          ps->material ? ps->material : particleMaterial_,
                           (ps->transform().position() - eye).magnitude()});
   for (const Ref<LineRenderer>& ref : collector_->lines())
     if (const LineRenderer* line = ref.get(); line && line->positionCount() >= 2) {
@@ -212,7 +216,8 @@ void Renderer::DrawScene(Camera& camera) {
     for (const Streamed& s : streamed) {
       const GlProgram* program = shaders_->Get(s.material->shader());
       if (program && s.range.count > 0)
-        transparent_->Add({streamMesh_.get(), s.range, program, s.material, glm::mat4(1.f), true, s.distance});
+        transparent_->Add(
+            {streamMesh_.get(), s.range, program, s.material, glm::mat4(1.f), true, s.distance});
     }
   }
 

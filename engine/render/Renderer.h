@@ -1,9 +1,8 @@
 #pragma once
 
+#include <glm/mat4x4.hpp>
 #include <memory>
 #include <vector>
-
-#include <glm/mat4x4.hpp>
 
 #include "engine/core/Math.h"
 #include "engine/core/Texture.h"

@@ -1,10 +1,9 @@
 #pragma once
 
+#include <glm/mat4x4.hpp>
 #include <memory>
 #include <optional>
 #include <vector>
-
-#include <glm/mat4x4.hpp>
 
 #include "engine/core/Ref.h"
 #include "engine/render/Bounds.h"

@@ -24,8 +24,10 @@ void Submit(const DrawList::Run& run, const DrawItem& item, const GlBuffer& inst
     GpuMesh::UseIdentity();
   else
     item.mesh->UseInstances(instances, run.firstInstance);
-  const void* offset = reinterpret_cast<const void*>(static_cast<std::uintptr_t>(run.range.first) * sizeof(std::uint32_t));
-  glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(run.range.count), GL_UNSIGNED_INT, offset, run.instances);
+  const void* offset =
+      reinterpret_cast<const void*>(static_cast<std::uintptr_t>(run.range.first) * sizeof(std::uint32_t));
+  glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(run.range.count), GL_UNSIGNED_INT, offset,
+                          run.instances);
 }
 
 }  // namespace

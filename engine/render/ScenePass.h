@@ -17,7 +17,8 @@ struct RenderStats;
 // used, materials their properties whenever they change.
 class ScenePass {
  public:
-  ScenePass(const FrameUniforms& frame, const GlTexture& shadowMap, TextureCache& textures, RenderStats& stats)
+  ScenePass(const FrameUniforms& frame, const GlTexture& shadowMap, TextureCache& textures,
+            RenderStats& stats)
       : frame_(frame), shadowMap_(shadowMap), textures_(textures), stats_(stats) {}
 
   void Draw(const DrawList& list, const GlBuffer& instances);

@@ -91,8 +91,8 @@ vec3 Lit(vec3 albedo, vec3 n, float gloss) {
   float shadow = ndl > 0.0 ? ShadowFactor() : 1.0;
   vec3 v = normalize(u_cameraPos - v_worldPos);
   vec3 h = normalize(u_toLight + v);
-  float spec = gloss > 0.0 ? pow(max(dot(n, h), 0.0), 8.0 + gloss * 120.0) * gloss : 0.0;
-  return albedo * (u_ambient + u_lightColor * ndl * shadow) + u_lightColor * spec * shadow * step(0.0, ndl);
+  float highlight = gloss > 0.0 ? pow(max(dot(n, h), 0.0), 8.0 + gloss * 120.0) * gloss : 0.0;
+  return albedo * (u_ambient + u_lightColor * ndl * shadow) + u_lightColor * highlight * shadow * sign(ndl);
 }
 
 // Linear fog by distance from the camera, the same curve RenderSettings::FogFactor computes.
@@ -186,7 +186,8 @@ void main() {
   vec2 flow = vec2(1.0, 0.6) * u_time * _WaveSpeed;
   vec2 uv = v_uv * _MainTex_ST.xy + _MainTex_ST.zw;
   vec4 tex = (texture(_MainTex, uv + flow) + texture(_MainTex, uv * 1.7 - flow * 0.8)) * 0.5;
-  vec3 n = normalize(normalize(v_normal) + vec3(tex.r - 0.5, 0.0, tex.g - 0.5) * 0.3);
+  // Ripples tilt the normal by how the texture's channels differ, so a plain texture stays flat.
+  vec3 n = normalize(normalize(v_normal) + vec3(tex.r - tex.b, 0.0, tex.g - tex.b) * 0.3);
   vec3 v = normalize(u_cameraPos - v_worldPos);
   float fresnel = pow(1.0 - max(dot(n, v), 0.0), 3.0);
   vec3 albedo = _Color.rgb * v_color.rgb * mix(vec3(1.0), tex.rgb, 0.35);
@@ -245,7 +246,8 @@ std::vector<ShaderInfo> Build() {
 
 bool ShaderInfo::Declares(std::string_view property) const {
   auto named = [&](const auto& entry) { return entry.first == property; };
-  return std::any_of(floats.begin(), floats.end(), named) || std::any_of(colors.begin(), colors.end(), named) ||
+  return std::any_of(floats.begin(), floats.end(), named) ||
+         std::any_of(colors.begin(), colors.end(), named) ||
          std::find(textures.begin(), textures.end(), property) != textures.end();
 }
 

@@ -13,7 +13,7 @@ namespace bw {
 // The sources carry no #version line; the GL layer adds the one the context speaks.
 struct ShaderInfo {
   std::string name;
-  bool alwaysBlended = false;  // water, particles
+  bool alwaysBlended = false;   // water, particles
   bool fadesWithAlpha = false;  // blended only when _Color's alpha is below one
   std::vector<std::pair<std::string, float>> floats;
   std::vector<std::pair<std::string, Color>> colors;

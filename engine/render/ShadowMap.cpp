@@ -18,7 +18,9 @@ layout(location = 5) in vec4 a_model1;
 layout(location = 6) in vec4 a_model2;
 layout(location = 7) in vec4 a_model3;
 uniform mat4 u_viewProj;
-void main() { gl_Position = u_viewProj * mat4(a_model0, a_model1, a_model2, a_model3) * vec4(a_position, 1.0); }
+void main() {
+  gl_Position = u_viewProj * mat4(a_model0, a_model1, a_model2, a_model3) * vec4(a_position, 1.0);
+}
 )";
 
 const char* kDepthFragment = "void main() {}\n";
@@ -40,7 +42,8 @@ bool ShadowMap::Fit(int size, Vector3 sunForward, Vector3 focus, float radius) {
     }
   }
 
-  const glm::vec3 dir = glm::normalize(ToGlm(sunForward.normalized() == Vector3::zero() ? Vector3(0, -1, 0) : sunForward));
+  const glm::vec3 dir =
+      glm::normalize(ToGlm(sunForward.normalized() == Vector3::zero() ? Vector3(0, -1, 0) : sunForward));
   const glm::vec3 up = std::fabs(dir.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
   const glm::vec3 center = ToGlm(focus);
   glm::mat4 view = glm::lookAt(center - dir * radius * 2.f, center, up);

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <memory>
-
 #include <glm/mat4x4.hpp>
+#include <memory>
 
 #include "engine/core/Math.h"
 #include "engine/render/GlFramebuffer.h"

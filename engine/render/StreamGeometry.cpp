@@ -14,7 +14,10 @@ namespace {
 std::uint8_t Unit(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
 
 MeshVertex Vertex(Vector3 p, Vector2 uv, Color c, Vector3 normal) {
-  return {{p.x, p.y, p.z}, {normal.x, normal.y, normal.z}, {uv.x, uv.y}, {Unit(c.r), Unit(c.g), Unit(c.b), Unit(c.a)}};
+  return {{p.x, p.y, p.z},
+          {normal.x, normal.y, normal.z},
+          {uv.x, uv.y},
+          {Unit(c.r), Unit(c.g), Unit(c.b), Unit(c.a)}};
 }
 
 // The last 30% of a particle's life fades it out, so particles vanish instead of popping.
@@ -38,7 +41,8 @@ void StreamGeometry::AddQuad(const Vector3 c[4], Color color0, Color color1) {
   indices_.insert(indices_.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
 }
 
-GpuMesh::Range StreamGeometry::AddParticles(const ParticleSystem& system, Vector3 camPos, Vector3 right, Vector3 up) {
+GpuMesh::Range StreamGeometry::AddParticles(const ParticleSystem& system, Vector3 camPos, Vector3 right,
+                                            Vector3 up) {
   const GpuMesh::Range start{static_cast<std::uint32_t>(indices_.size()), 0};
   const auto& ps = system.particles();
   std::vector<size_t> order(ps.size());
@@ -51,7 +55,8 @@ GpuMesh::Range StreamGeometry::AddParticles(const ParticleSystem& system, Vector
     Color c = p.color;
     c.a *= std::clamp((1.f - p.age / p.lifetime) / kFadeShare, 0.f, 1.f);
     const Vector3 r = right * (p.size * 0.5f), u = up * (p.size * 0.5f);
-    const Vector3 corners[4] = {p.position - r - u, p.position - r + u, p.position + r + u, p.position + r - u};
+    const Vector3 corners[4] = {p.position - r - u, p.position - r + u, p.position + r + u,
+                                p.position + r - u};
     AddQuad(corners, c, c);
   }
   return {start.first, static_cast<std::uint32_t>(indices_.size()) - start.first};
@@ -76,8 +81,10 @@ GpuMesh::Range StreamGeometry::AddLine(const LineRenderer& line, Vector3 camPos)
     const Vector3 sa = side(a), sb = side(b);
     const Vector3 corners[4] = {a - sa * w0, a + sa * w0, b + sb * w1, b - sb * w1};
     auto lerpColor = [&](float t) {
-      return Color(mathf::Lerp(line.startColor.r, line.endColor.r, t), mathf::Lerp(line.startColor.g, line.endColor.g, t),
-                   mathf::Lerp(line.startColor.b, line.endColor.b, t), mathf::Lerp(line.startColor.a, line.endColor.a, t));
+      return Color(mathf::Lerp(line.startColor.r, line.endColor.r, t),
+                   mathf::Lerp(line.startColor.g, line.endColor.g, t),
+                   mathf::Lerp(line.startColor.b, line.endColor.b, t),
+                   mathf::Lerp(line.startColor.a, line.endColor.a, t));
     };
     AddQuad(corners, lerpColor(t0), lerpColor(t1));
   }

@@ -18,7 +18,8 @@ const GlTexture& TextureCache::Get(const std::shared_ptr<Texture>& texture) {
   const bool fresh = !e.gpu || e.texture.expired();
   const bool resized = e.width != texture->width || e.height != texture->height;
   if (fresh || resized) {
-    e.gpu = std::make_unique<GlTexture>(GlTexture::Rgba(texture->width, texture->height, texture->rgba.data(), sampling_));
+    e.gpu = std::make_unique<GlTexture>(
+        GlTexture::Rgba(texture->width, texture->height, texture->rgba.data(), sampling_));
   } else if (e.stale || e.pixels != texture->rgba.data() || e.bytes != texture->rgba.size()) {
     e.gpu->Update(texture->rgba.data(), sampling_);
   }
@@ -35,6 +36,8 @@ void TextureCache::Invalidate(const Texture& texture) {
   if (auto it = entries_.find(&texture); it != entries_.end()) it->second.stale = true;
 }
 
-void TextureCache::Prune() { std::erase_if(entries_, [](const auto& kv) { return kv.second.texture.expired(); }); }
+void TextureCache::Prune() {
+  std::erase_if(entries_, [](const auto& kv) { return kv.second.texture.expired(); });
+}
 
 }  // namespace bw

@@ -73,7 +73,8 @@ std::vector<Canvas*> UiCanvasBuilder::RootCanvases(World& world) {
     if (!scene->live()) continue;
     for (GameObject* root : scene->rootObjects()) FindRoots(*root, out);
   }
-  std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  std::stable_sort(out.begin(), out.end(),
+                   [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
   return out;
 }
 

@@ -15,7 +15,8 @@ void UiDrawList::AddTriangle(const UiVertex& a, const UiVertex& b, const UiVerte
   batches_.back().vertexCount += 3;
 }
 
-void UiDrawList::AddQuad(const Rect& r, const Rect& uv, Color color, const std::shared_ptr<Texture>& texture) {
+void UiDrawList::AddQuad(const Rect& r, const Rect& uv, Color color,
+                         const std::shared_ptr<Texture>& texture) {
   const UiVertex bl{{r.x, r.y}, {uv.x, uv.y}, color};
   const UiVertex tl{{r.x, r.y + r.height}, {uv.x, uv.y + uv.height}, color};
   const UiVertex tr{{r.x + r.width, r.y + r.height}, {uv.x + uv.width, uv.y + uv.height}, color};

@@ -27,7 +27,8 @@ class UiDrawList {
   };
 
   void Clear();
-  void AddTriangle(const UiVertex& a, const UiVertex& b, const UiVertex& c, const std::shared_ptr<Texture>& texture);
+  void AddTriangle(const UiVertex& a, const UiVertex& b, const UiVertex& c,
+                   const std::shared_ptr<Texture>& texture);
   // uv is the part of the texture shown, in 0..1 with v up.
   void AddQuad(const Rect& rect, const Rect& uv, Color color, const std::shared_ptr<Texture>& texture);
 

@@ -42,7 +42,8 @@ UiPass::UiPass() : program_(kVertex, kFragment) {
   glBindBuffer(GL_ARRAY_BUFFER, vertices_.id());
   const GLsizei stride = sizeof(UiVertex);
   glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UiVertex, position)));
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride,
+                        reinterpret_cast<void*>(offsetof(UiVertex, position)));
   glEnableVertexAttribArray(1);
   glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UiVertex, uv)));
   glEnableVertexAttribArray(2);
@@ -56,7 +57,8 @@ void UiPass::Draw(const UiDrawList& list, const CanvasFit& fit, TextureCache& te
   // Canvas units to clip space: scale and centre as the fit says, then pixels to -1..1.
   const Vector2 screen = fit.screenSize();
   const float sx = 2.f * fit.scale() / screen.x, sy = 2.f * fit.scale() / screen.y;
-  program_.Set("u_canvasToClip", glm::vec4(sx, sy, 2.f * fit.offset().x / screen.x - 1.f, 2.f * fit.offset().y / screen.y - 1.f));
+  program_.Set("u_canvasToClip", glm::vec4(sx, sy, 2.f * fit.offset().x / screen.x - 1.f,
+                                           2.f * fit.offset().y / screen.y - 1.f));
   const int unit = program_.SamplerUnit("u_texture");
 
   vao_.Bind();

@@ -6,7 +6,10 @@
 #include "content/Scenes.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Store.h"
+#include "engine/physics/BoxCollider.h"
+#include "game/terrain/ZVC_WheelCollider.h"
 #include "game/truck/ZVC_CarControllerV3.h"
+#include "vehicle/ZVC_TruckBuilder.h"
 
 namespace bw::test {
 
@@ -14,9 +17,12 @@ namespace {
 void AddLevelWithTruck(SceneSteps& steps) {
   content::AddLevel1Steps(steps);
   steps.Add([](Scene& scene) {
-    GameObject& truck = scene.CreateGameObject("Truck");
-    truck.tag = "Player";
-    truck.AddComponent<game::ZVC_CarControllerV3>();
+    GameObject& ground = scene.CreateGameObject("Ground");
+    ground.transform().SetPosition({0, -0.5f, 0});
+    ground.AddComponent<BoxCollider>().SetSize({400, 1, 400});
+    auto& truck = vehicle::ZVC_TruckBuilder::BuildTruck<game::ZVC_CarControllerV3, game::ZVC_WheelCollider>(
+        scene.world(), {0, vehicle::ZVC_TruckBuilder::kRideHeight, 0}, Quaternion::identity());
+    truck.gameObject().tag = "Player";
   });
 }
 }  // namespace
@@ -44,6 +50,13 @@ game::GameEngine& LevelFixture::engine() {
   auto* e = canvas ? canvas->GetComponent<game::GameEngine>() : nullptr;
   if (!e) throw std::runtime_error("no level controller in the active scene");
   return *e;
+}
+
+game::ZVC_CarControllerV3& LevelFixture::truck() {
+  GameObject* t = tw->FindWithTag("Player");
+  auto* c = t ? t->GetComponent<game::ZVC_CarControllerV3>() : nullptr;
+  if (!c) throw std::runtime_error("no truck in the active scene");
+  return *c;
 }
 
 GameObject& LevelFixture::Object(const std::string& name) {

@@ -4,6 +4,7 @@
 
 #include "engine/core/World.h"
 #include "game/flow/GameEngine.h"
+#include "game/truck/ZVC_CarControllerV3.h"
 #include "tests/support/TestWorld.h"
 
 namespace bw::test {
@@ -17,6 +18,7 @@ class LevelFixture {
   // Loads level 1 at the given stage and runs until its controller has started.
   game::GameEngine& StartLevel(int stage = 0);
   game::GameEngine& engine();
+  game::ZVC_CarControllerV3& truck();
   GameObject& Object(const std::string& name);  // includes inactive objects
   bool Shown(const std::string& name);            // active in the hierarchy
   int ActiveBuildIndex() { return tw->activeScene().buildIndex(); }

@@ -50,6 +50,13 @@ std::vector<WheelCollider*> TruckFixture::allWheelColliders() const {
 
 float TruckFixture::ForwardSpeed() const { return Vector3::Dot(body().velocity(), car_->transform().forward()); }
 
+float TruckFixture::GroundSpeed() const {
+  const Transform& t = car_->transform();
+  const Vector3 com = body().worldCenterOfMass();
+  const float height = Vector3::Dot(com - t.position(), t.up()) + vehicle::ZVC_TruckBuilder::kRideHeight;
+  return Vector3::Dot(body().GetPointVelocity(com - t.up() * height), t.forward());
+}
+
 float TruckFixture::Travelled() const { return Vector3::Dot(car_->transform().position() - start_, uphill_); }
 
 float TruckFixture::TotalSuspensionForce() const {

@@ -47,6 +47,9 @@ class TruckFixture {
   // Velocity along the truck's nose (m/s; negative backwards), and distance along the ground's
   // uphill direction from where the truck started.
   float ForwardSpeed() const;
+  // The same for the body's point on the ground under its centre of mass: what the truck itself
+  // does, without its rocking on the springs.
+  float GroundSpeed() const;
   float Travelled() const;
   float TotalSuspensionForce() const;
   float Weight() const;  // of truck and trailer, in newtons

@@ -268,3 +268,38 @@ TEST_F(Scenes, ObjectsMovingBetweenScenesInsideUpdateRunOncePerFrame) {
 
 }  // namespace
 }  // namespace bw
+
+namespace bw {
+namespace {
+
+TEST(SceneBuildSteps, ObjectsMadeThroughTheWorldDuringAStepLandInTheSceneBeingBuilt) {
+  test::TestWorld w;
+  GameObject& prefab = w->CreateGameObject("prefab");
+  Ref<GameObject> templ = &prefab;
+  w->DontDestroyOnLoad(prefab);
+  BuildList list;
+  list.Add("Built", [templ](SceneSteps& steps) {
+    steps.Add([templ](Scene& s) {
+      s.world().CreateGameObject("viaWorld");
+      s.world().Instantiate(*templ);
+    });
+  });
+  w->scenes().SetBuildList(std::move(list));
+  for (bool background : {false, true}) {
+    if (background) {
+      w->scenes().SetStepsPerFrame(1);
+      w->scenes().LoadSceneAsync(0);
+    } else {
+      w->scenes().LoadScene(0);
+    }
+    w.Step(3);
+    ASSERT_EQ(w->activeScene().name(), "Built");
+    EXPECT_NE(w->activeScene().Find("viaWorld"), nullptr) << background;
+    EXPECT_NE(w->activeScene().Find("prefab (Clone)"), nullptr) << background;
+    // Afterwards, new objects go to the active scene again.
+    EXPECT_EQ(&w->CreateGameObject("later").scene(), &w->activeScene());
+  }
+}
+
+}  // namespace
+}  // namespace bw

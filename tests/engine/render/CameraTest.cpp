@@ -41,7 +41,12 @@ TEST_F(CameraTest, KnownPointsLandWhereTheLeftHandedFrameSaysTheyShould) {
       // Pitched down by 90 degrees: looking along -y, with +z at the top of the view.
       {"looking down, ahead", {1, 2, 3}, {90, 0, 0}, {100, 100}, {1, -3, 3}, {0.5f, 0.5f, 5}},
       {"looking down, top edge", {1, 2, 3}, {90, 0, 0}, {100, 100}, {1, -3, 8}, {0.5f, 1, 5}},
-      {"behind the camera has negative depth", {0, 0, 0}, {0, 0, 0}, {100, 100}, {0, 0, -4}, {0.5f, 0.5f, -4}},
+      {"behind the camera has negative depth",
+       {0, 0, 0},
+       {0, 0, 0},
+       {100, 100},
+       {0, 0, -4},
+       {0.5f, 0.5f, -4}},
   };
   for (const Case& c : cases) {
     Camera& cam = MakeCamera(c.position, c.euler, c.pixels);

@@ -25,7 +25,8 @@ class DrawCalls : public OffscreenScene {
     for (int y = 0; y < 5; ++y)
       for (int x = 0; x < 6; ++x) {
         GameObject& box = (*world)->CreateGameObject("Box", &root->transform());
-        box.transform().SetPosition({(static_cast<float>(x) - 2.5f) * 2.f, (static_cast<float>(y) - 2.f) * 2.f, 15});
+        box.transform().SetPosition(
+            {(static_cast<float>(x) - 2.5f) * 2.f, (static_cast<float>(y) - 2.f) * 2.f, 15});
         box.AddComponent<MeshFilter>().SetSharedMesh(mesh);
         box.AddComponent<MeshRenderer>().SetSharedMaterial(material);
         boxes.push_back(&box);

@@ -14,13 +14,20 @@ TEST(Material, EachShaderDeclaresItsOwnProperties) {
     const char* property;
     bool declared;
   } cases[] = {
-      {"Standard", "_Color", true},          {"Standard", "_MainTex", true},
-      {"Standard", "_Blend", false},         {"Blend 2 Textures", "_Blend", true},
-      {"Blend 2 Textures", "_Texture2", true}, {"Blend 2 Textures", "_SnowAmount", false},
-      {"Snow", "_SnowAmount", true},         {"Snow", "_SnowColor", true},
-      {"Snow", "_Blend", false},             {"Particles/Unlit", "_TintColor", true},
-      {"Particles/Unlit", "_Color", false},  {"Water", "_WaveSpeed", true},
-      {"Water", "_MainTex", true},           {"No Such Shader", "_Color", true},  // draws as Standard
+      {"Standard", "_Color", true},
+      {"Standard", "_MainTex", true},
+      {"Standard", "_Blend", false},
+      {"Blend 2 Textures", "_Blend", true},
+      {"Blend 2 Textures", "_Texture2", true},
+      {"Blend 2 Textures", "_SnowAmount", false},
+      {"Snow", "_SnowAmount", true},
+      {"Snow", "_SnowColor", true},
+      {"Snow", "_Blend", false},
+      {"Particles/Unlit", "_TintColor", true},
+      {"Particles/Unlit", "_Color", false},
+      {"Water", "_WaveSpeed", true},
+      {"Water", "_MainTex", true},
+      {"No Such Shader", "_Color", true},  // draws as Standard
       {"No Such Shader", "_Blend", false},
   };
   for (const Case& c : cases)
@@ -83,8 +90,8 @@ TEST(Material, BlendedWhenTheShaderSaysSoOrAStandardColourFades) {
     float alpha;
     bool transparent;
   } cases[] = {
-      {"Standard", 1.f, false}, {"Standard", 0.5f, true},   {"Standard", 0.f, true},
-      {"Snow", 0.5f, false},    {"Water", 1.f, true},        {"Particles/Unlit", 1.f, true},
+      {"Standard", 1.f, false}, {"Standard", 0.5f, true}, {"Standard", 0.f, true},
+      {"Snow", 0.5f, false},    {"Water", 1.f, true},     {"Particles/Unlit", 1.f, true},
   };
   for (const Case& c : cases) {
     Material m(c.shader);

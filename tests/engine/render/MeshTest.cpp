@@ -30,12 +30,27 @@ TEST(Mesh, BoundsFollowEverySetOfVertices) {
 
 TEST(Mesh, EveryWriteMovesTheVersionSoTheGpuCopyIsRefreshed) {
   const std::vector<std::pair<const char*, std::function<void(Mesh&)>>> writes = {
-      {"vertices", [](Mesh& m) { m.SetVertices({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}); }},
-      {"normals", [](Mesh& m) { m.SetNormals({{0, 0, 1}}); }},
-      {"uv", [](Mesh& m) { m.SetUVs({{0, 0}}); }},
+      {"vertices",
+       [](Mesh& m) {
+         m.SetVertices({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}});
+       }},
+      {"normals",
+       [](Mesh& m) {
+         m.SetNormals({{0, 0, 1}});
+       }},
+      {"uv",
+       [](Mesh& m) {
+         m.SetUVs({{0, 0}});
+       }},
       {"colors", [](Mesh& m) { m.SetColors({Color::red()}); }},
-      {"triangles", [](Mesh& m) { m.SetTriangles({0, 1, 2}); }},
-      {"second submesh", [](Mesh& m) { m.SetTriangles({0, 2, 1}, 1); }},
+      {"triangles",
+       [](Mesh& m) {
+         m.SetTriangles({0, 1, 2});
+       }},
+      {"second submesh",
+       [](Mesh& m) {
+         m.SetTriangles({0, 2, 1}, 1);
+       }},
       {"normals recalculated", [](Mesh& m) { m.RecalculateNormals(); }},
       {"submesh count", [](Mesh& m) { m.SetSubMeshCount(3); }},
       {"clear", [](Mesh& m) { m.Clear(); }},
@@ -64,7 +79,8 @@ TEST(Mesh, RecalculatedNormalsPointOutOfClockwiseFrontFaces) {
   const std::vector<Vector3> given = cube->normals();
   cube->RecalculateNormals();
   ASSERT_EQ(cube->normals().size(), given.size());
-  for (size_t i = 0; i < given.size(); ++i) EXPECT_TRUE(Close(cube->normals()[i], given[i])) << "vertex " << i;
+  for (size_t i = 0; i < given.size(); ++i)
+    EXPECT_TRUE(Close(cube->normals()[i], given[i])) << "vertex " << i;
 
   auto plane = MeshPrimitives::Plane(4, 3);
   plane->RecalculateNormals();

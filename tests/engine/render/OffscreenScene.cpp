@@ -11,10 +11,13 @@
 
 namespace bw::test {
 
-std::ostream& operator<<(std::ostream& os, const Rgb& c) { return os << "rgb(" << c.r << ", " << c.g << ", " << c.b << ')'; }
+std::ostream& operator<<(std::ostream& os, const Rgb& c) {
+  return os << "rgb(" << c.r << ", " << c.g << ", " << c.b << ')';
+}
 
 testing::AssertionResult SameColour(Rgb a, Rgb b, int tolerance) {
-  if (std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance)
+  if (std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+      std::abs(a.b - b.b) <= tolerance)
     return testing::AssertionSuccess();
   return testing::AssertionFailure() << a << " is not " << b;
 }
@@ -48,7 +51,8 @@ Texture OffscreenScene::Frame() {
 }
 
 Rgb OffscreenScene::At(const Texture& frame, int x, int y) {
-  const unsigned char* p = &frame.rgba[(static_cast<size_t>(y) * static_cast<size_t>(frame.width) + static_cast<size_t>(x)) * 4];
+  const unsigned char* p =
+      &frame.rgba[(static_cast<size_t>(y) * static_cast<size_t>(frame.width) + static_cast<size_t>(x)) * 4];
   return {p[0], p[1], p[2]};
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/render/GlslDialect.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshPrimitives.h"
@@ -67,6 +68,45 @@ TEST_F(Rendering, EveryBuiltInShaderCompilesAndDraws) {
   EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
+// Phones and browsers only have OpenGL ES 3.0; the same shaders must build and draw there.
+TEST(RenderingOnEs, EveryBuiltInShaderCompilesAndDrawsUnderOpenGlEs) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  std::string error;
+  WindowOptions options;
+  options.width = 64;
+  options.height = 48;
+  options.openGlEs = true;
+  auto window = Window::Open(options, error);
+  if (!window) GTEST_SKIP() << "no OpenGL ES context here: " << error;
+  ASSERT_FALSE(GlslDialect::Desktop());
+  {
+    TestWorld world;
+    world->AddService(std::make_unique<Renderer>(*world));
+    Renderer& renderer = *world->FindService<Renderer>();
+    renderer.SetScreenSize(64, 48);
+    QualitySettings::Of(*world).SetLevel(3);
+    GameObject& cam = world->CreateGameObject("Main Camera");
+    cam.tag = "MainCamera";
+    cam.AddComponent<Camera>();
+    world->CreateGameObject("Sun").AddComponent<Light>().transform().SetEulerAngles({50, 0, 0});
+    GameObject& cube = world->CreateGameObject("Cube");
+    cube.transform().SetPosition({0, 0, 3});
+    cube.AddComponent<MeshFilter>().SetSharedMesh(MeshPrimitives::Cube());
+    auto& r = cube.AddComponent<MeshRenderer>();
+    for (const ShaderInfo& shader : ShaderCatalog::All()) {
+      auto material = std::make_shared<Material>(shader.name);
+      material->SetColor(Color::red());
+      material->SetColor("_TintColor", Color::red());
+      r.SetSharedMaterial(material);
+      world.Step();
+      const Texture frame = renderer.ReadFrame();
+      EXPECT_GT(frame.rgba[(24 * 64 + 32) * 4], 60) << shader.name;
+    }
+    EXPECT_EQ(world->log().Count("does not compile", LogLevel::Error), 0);
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+  }
+}
+
 TEST_F(Rendering, AFadedStandardMaterialBlendsWithWhatIsBehind) {
   AddCamera();
   AddCube({0, 0, 5}, Color(1, 0, 0, 0.5f));
@@ -82,7 +122,8 @@ TEST_F(Rendering, FogFadesSurfacesIntoTheFogColourByDistance) {
     bool fog;
     float start, end;
     Rgb centre;
-  } cases[] = {{false, 0, 4, kRed}, {true, 0, 4, {0, 255, 0}}, {true, 0, 9, {128, 128, 0}}, {true, 10, 20, kRed}};
+  } cases[] = {
+      {false, 0, 4, kRed}, {true, 0, 4, {0, 255, 0}}, {true, 0, 9, {128, 128, 0}}, {true, 10, 20, kRed}};
   for (const Case& c : cases) {
     s.fog = c.fog;
     s.fogStartDistance = c.start;

@@ -77,9 +77,9 @@ TEST_F(SdlEventPumpTest, KeysArriveByTheGamesNames) {
   const struct {
     SDL_Keycode key;
     const char* name;
-  } keys[] = {{SDLK_n, "n"},         {SDLK_r, "r"},       {SDLK_ESCAPE, "escape"}, {SDLK_AC_BACK, "escape"},
-              {SDLK_UP, "up"},       {SDLK_LEFT, "left"}, {SDLK_PAGEUP, "pageup"}, {SDLK_PAGEDOWN, "pagedown"},
-              {SDLK_4, "4"},         {SDLK_w, "w"},       {SDLK_F12, "f12"}};
+  } keys[] = {{SDLK_n, "n"},   {SDLK_r, "r"},       {SDLK_ESCAPE, "escape"}, {SDLK_AC_BACK, "escape"},
+              {SDLK_UP, "up"}, {SDLK_LEFT, "left"}, {SDLK_PAGEUP, "pageup"}, {SDLK_PAGEDOWN, "pagedown"},
+              {SDLK_4, "4"},   {SDLK_w, "w"},       {SDLK_F12, "f12"}};
   for (const auto& k : keys) {
     Key(k.key, true);
     Pump();

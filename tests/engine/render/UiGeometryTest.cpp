@@ -49,7 +49,7 @@ TEST_F(ImageGeometryTest, FilledImagesCoverTheirFillOfTheRectangle) {
     int origin;
     float fill;
   } cases[] = {
-      {M::Horizontal, 0, 0.3f}, {M::Horizontal, 1, 0.3f}, {M::Vertical, 0, 0.6f}, {M::Vertical, 1, 0.6f},
+      {M::Horizontal, 0, 0.3f}, {M::Horizontal, 1, 0.3f}, {M::Vertical, 0, 0.6f},   {M::Vertical, 1, 0.6f},
       {M::Radial360, 0, 0.25f}, {M::Radial360, 1, 0.5f},  {M::Radial360, 2, 0.75f}, {M::Radial360, 3, 0.125f},
       {M::Horizontal, 0, 0.f},  {M::Radial360, 0, 0.f},   {M::Radial360, 2, 1.f},
   };
@@ -66,17 +66,20 @@ TEST_F(ImageGeometryTest, FillsGrowFromTheirOriginEdge) {
       if (!inside(v)) return false;
     return !list.vertices().empty();
   };
-  EXPECT_TRUE(all(Fill(Image::FillMethod::Horizontal, 1, 0.25f),
-                  [&](const UiVertex& v) { return v.position.x >= rect.x + 150 - 1e-3f && v.uv.x >= 0.75f - 1e-6f; }))
-      << "from the right edge, showing the right of the sprite";
-  EXPECT_TRUE(all(Fill(Image::FillMethod::Vertical, 1, 0.5f), [&](const UiVertex& v) { return v.position.y >= cy - 1e-3f; }))
-      << "from the top";
+  EXPECT_TRUE(all(Fill(Image::FillMethod::Horizontal, 1, 0.25f), [&](const UiVertex& v) {
+    return v.position.x >= rect.x + 150 - 1e-3f && v.uv.x >= 0.75f - 1e-6f;
+  })) << "from the right edge, showing the right of the sprite";
+  EXPECT_TRUE(all(Fill(Image::FillMethod::Vertical, 1, 0.5f), [&](const UiVertex& v) {
+    return v.position.y >= cy - 1e-3f;
+  })) << "from the top";
   // Clockwise from the bottom, a quarter turn sweeps the bottom-left quarter.
-  EXPECT_TRUE(all(Fill(Image::FillMethod::Radial360, 0, 0.25f),
-                  [&](const UiVertex& v) { return v.position.x <= cx + 1e-3f && v.position.y <= cy + 1e-3f; }));
+  EXPECT_TRUE(all(Fill(Image::FillMethod::Radial360, 0, 0.25f), [&](const UiVertex& v) {
+    return v.position.x <= cx + 1e-3f && v.position.y <= cy + 1e-3f;
+  }));
   // Clockwise from the right, a quarter turn sweeps the bottom-right quarter.
-  EXPECT_TRUE(all(Fill(Image::FillMethod::Radial360, 1, 0.25f),
-                  [&](const UiVertex& v) { return v.position.x >= cx - 1e-3f && v.position.y <= cy + 1e-3f; }));
+  EXPECT_TRUE(all(Fill(Image::FillMethod::Radial360, 1, 0.25f), [&](const UiVertex& v) {
+    return v.position.x >= cx - 1e-3f && v.position.y <= cy + 1e-3f;
+  }));
 }
 
 TEST_F(ImageGeometryTest, TexturesBatchTogetherUntilTheTextureChanges) {

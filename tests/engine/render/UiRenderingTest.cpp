@@ -69,8 +69,8 @@ TEST_F(UiRendering, PanelsDrawOverTheSceneInHierarchyAndSortingOrder) {
   GameObject& back = AddCanvas(5);
   GameObject& front = AddCanvas(-1);
   AddPanel(back, {0, 0, 640, 720}, Color(0, 1, 0, 1));
-  AddPanel(back, {0, 0, 320, 360}, Color(1, 1, 1, 1));     // later sibling: over the green
-  AddPanel(front, {0, 0, 1280, 720}, Color(0, 0, 0, 1));   // lower sorting order: under both
+  AddPanel(back, {0, 0, 320, 360}, Color(1, 1, 1, 1));    // later sibling: over the green
+  AddPanel(front, {0, 0, 1280, 720}, Color(0, 0, 0, 1));  // lower sorting order: under both
   AddPanel(front, {0, 0, 1280, 720}, Color(1, 1, 0, 0.5f)).gameObject().SetActive(false);
   const Texture frame = Frame();
   EXPECT_TRUE(SameColour(AtCanvas(frame, 480, 500), {0, 255, 0}));

@@ -17,13 +17,16 @@ class StageTriggerTest : public ::testing::Test {
 
   void SetUp() override {
     level.StartLevel();
-    world().FindWithTag("Player")->tag = "Untagged";  // the fixture's stand-in truck stays out of it
+    world().FindWithTag("Player")->tag = "Untagged";  // the parked truck stays out of it
   }
+
+  // Everything happens on a lane clear of the parked truck.
+  static constexpr float kLane = 30.f;
 
   template <class Volume>
   Volume& AddVolume(const char* name, Vector3 at) {
     GameObject& obj = world().CreateGameObject(name);
-    obj.transform().SetPosition(at);
+    obj.transform().SetPosition(at + Vector3{kLane, 2, 0});
     auto& box = obj.AddComponent<BoxCollider>();
     box.SetSize({4, 4, 4});
     box.SetTrigger(true);
@@ -34,7 +37,7 @@ class StageTriggerTest : public ::testing::Test {
   GameObject& AddMover(const char* tag, bool colliderOnChild = false) {
     GameObject& mover = world().CreateGameObject("Mover");
     mover.tag = tag;
-    mover.transform().SetPosition({0, 0, -6});
+    mover.transform().SetPosition({kLane, 2, -6});
     auto& body = mover.AddComponent<Rigidbody>();
     body.SetUseGravity(false);
     GameObject& shapeHolder = colliderOnChild ? world().CreateGameObject("MoverShape", &mover.transform()) : mover;
