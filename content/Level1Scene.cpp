@@ -10,6 +10,7 @@
 #include "game/flow/CallAndShowInterstitial.h"
 #include "game/flow/FinishTallyOnShow.h"
 #include "game/flow/GameEngine.h"
+#include "game/terrain/WaterEffectEngine.h"
 #include "game/truck/ImlecKaydirici.h"
 
 namespace bw::content {
@@ -134,6 +135,7 @@ void AddLevel1Steps(SceneSteps& steps) {
     parts->canvas = &canvas.transform();
     parts->engine = &canvas.AddComponent<GameEngine>();
     parts->dispatcher = &canvas.AddComponent<CallAndShowInterstitial>();
+    canvas.AddComponent<game::WaterEffectEngine>();
   });
   steps.Add([parts](Scene& scene) { BuildStages(scene, *parts); });
   steps.Add([parts](Scene& scene) { BuildDrivingScreen(scene, *parts); });

@@ -29,7 +29,7 @@ TruckFixture::TruckFixture(TruckOptions options) {
 
   uphill_ = tilt * Vector3::forward();
   start_ = tilt * Vector3::up() * ZVC_TruckBuilder::kRideHeight;
-  car_ = &ZVC_TruckBuilder::BuildTruck(*w, start_, tilt);
+  car_ = options.build ? &options.build(*w, start_, tilt) : &ZVC_TruckBuilder::BuildTruck(*w, start_, tilt);
   if (options.trailer) trailer_ = &ZVC_TruckBuilder::BuildTrailer(*car_);
   w.Step(1, kStep);  // Awake and Start; the first physics step
 }

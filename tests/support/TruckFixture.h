@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,9 @@ struct TruckOptions {
   float slopeDegrees = 0.f;    // the ground tilts up ahead of the truck
   std::string groundMaterial;  // physic material of the ground; empty for the default surface
   int substeps = 4;
+  // Builds the truck at a pose; the stock ZVC_TruckBuilder truck when empty. Tests of subclasses
+  // pass ZVC_TruckBuilder::BuildTruck<TheirCar, TheirWheel>.
+  std::function<vehicle::ZVC_CarController&(World&, Vector3, Quaternion)> build;
 };
 
 // The stock 20 t six-wheeler standing at its ride height on a large flat ground (tilted for
