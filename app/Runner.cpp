@@ -16,6 +16,7 @@
 #include "app/ScriptPlayer.h"
 #include "app/StorePrinter.h"
 #include "content/Scenes.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/World.h"
 #include "engine/platform/SdlEventPump.h"
 #include "engine/platform/Store.h"
@@ -150,6 +151,11 @@ int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
   }
 
   World world(WorldOptions{dataDir + "/store.db", options.seed, true, false});
+  // Headless runs play into OpenAL's silent output, so sources behave exactly as with a device.
+  if (options.headless)
+    world.audio().UseSilentDevice();
+  else
+    world.audio().UseBestBackend();
   if (!options.logFile.empty() && !world.log().OpenFile(options.logFile))
     world.log().Error("cannot open log file " + options.logFile);
   world.scenes().SetBuildList(content::MakeBuildList());

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/Bind.h"
+#include "content/Level1World.h"
 #include "content/UiFactory.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
@@ -12,6 +13,7 @@
 #include "game/flow/GameEngine.h"
 #include "game/terrain/WaterEffectEngine.h"
 #include "game/truck/ImlecKaydirici.h"
+#include "vehicle/ZVC_UIController.h"
 
 namespace bw::content {
 
@@ -25,6 +27,7 @@ constexpr Color kPanelColor{0.05f, 0.08f, 0.05f, 0.85f};
 
 // What the steps share while the scene is built.
 struct Level1Parts {
+  StageFurnisher furnish = nullptr;
   Ref<GameEngine> engine;
   Ref<CallAndShowInterstitial> dispatcher;
   Ref<Transform> canvas;
@@ -35,6 +38,7 @@ void BuildStages(Scene& scene, Level1Parts& parts) {
   GameObject& stages = scene.CreateGameObject("Stages");
   for (int i = 0; i < kStages; ++i) {
     GameObject& stage = scene.CreateGameObject("Stage" + std::to_string(i), &stages.transform());
+    if (parts.furnish) parts.furnish(scene, stage, i);
     stage.SetActive(false);
     engine.Stages.emplace_back(&stage);
   }
@@ -51,6 +55,20 @@ void BuildDrivingScreen(Scene& scene, Level1Parts& parts) {
   GameObject& hud = ui.Element(canvas, "DrivingScreen", UiPlace::Stretch());
   ui.TextButton(hud.transform(), "PauseButton", UiPlace::At({1, 1}, {-70, -50}, {110, 70}), "II",
                 Bind(engine, &GameEngine::MenuToggle));
+
+  // Pedals and steering buttons: held down by fingers, read by the truck.
+  struct Pedal {
+    const char* name;
+    vehicle::ZVC_PedalRole role;
+    UiPlace place;
+  } pedals[] = {{"Gas", vehicle::ZVC_PedalRole::Gas, UiPlace::At({1, 0}, {-240, 110}, {150, 190})},
+                {"Brake", vehicle::ZVC_PedalRole::Brake, UiPlace::At({1, 0}, {-410, 90}, {170, 140})},
+                {"Left", vehicle::ZVC_PedalRole::Left, UiPlace::At({0, 0}, {110, 110}, {150, 150})},
+                {"Right", vehicle::ZVC_PedalRole::Right, UiPlace::At({0, 0}, {290, 110}, {150, 150})}};
+  for (const Pedal& p : pedals) {
+    GameObject& pedal = ui.Panel(hud.transform(), p.name, p.place, Color(0.1f, 0.1f, 0.1f, 0.6f));
+    pedal.AddComponent<vehicle::ZVC_UIController>().role = p.role;
+  }
 
   // The gear-knob panel: the hint slides from its start marker down to the knob.
   GameObject& knobPanel = ui.Element(hud.transform(), "GearPanel", UiPlace::At({1, 0}, {-90, 220}, {120, 360}));
@@ -128,7 +146,13 @@ void BuildMenu(Scene& scene, Level1Parts& parts) {
 }  // namespace
 
 void AddLevel1Steps(SceneSteps& steps) {
+  AddLevel1WorldSteps(steps);
+  AddLevel1ControlSteps(steps, FurnishStage);
+}
+
+void AddLevel1ControlSteps(SceneSteps& steps, StageFurnisher furnish) {
   auto parts = std::make_shared<Level1Parts>();
+  parts->furnish = furnish;
   steps.Add([parts](Scene& scene) {
     UiFactory ui(scene);
     GameObject& canvas = ui.Canvas("Canvas");

@@ -29,6 +29,16 @@ TEST(HeadlessRun, FinishingStageZeroAndGoingOnRecordsProgressAndMoney) {
   EXPECT_NE(log.find("[info] 2\n", first + 1), std::string::npos) << log;
 }
 
+TEST(HeadlessRun, HoldingGasDrivesTheTruckIntoStageZerosFinish) {
+  TempDir dir;
+  std::string script = dir.Write("gas.txt", "0.5 hold Gas 40\n");
+  ProcessResult r = RunBogwood({"--headless", "--scene", "2", "--data-dir", dir.File("data"), "--script", script,
+                                "--seconds", "30", "--print-store"});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_NE(r.out.find("Level1\tint\t1\n"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("Money\tint\t800\n"), std::string::npos) << r.out;
+}
+
 TEST(HeadlessRun, PrintDescribesObjectsAndTheirControls) {
   TempDir dir;
   std::string script = dir.Write("s.txt",

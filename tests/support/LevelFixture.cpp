@@ -15,7 +15,7 @@ namespace bw::test {
 
 namespace {
 void AddLevelWithTruck(SceneSteps& steps) {
-  content::AddLevel1Steps(steps);
+  content::AddLevel1ControlSteps(steps, nullptr);
   steps.Add([](Scene& scene) {
     GameObject& ground = scene.CreateGameObject("Ground");
     ground.transform().SetPosition({0, -0.5f, 0});

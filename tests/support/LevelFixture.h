@@ -9,8 +9,9 @@
 
 namespace bw::test {
 
-// The game's scenes in a test world: level 1 at build index 2 (with a truck tagged "Player"
-// holding the controller), a second level at 3, and the real "Loading" scene.
+// The game's scenes in a test world: level 1's controller, stages and menus at build index 2 on
+// a large flat ground with the real truck (tagged "Player") at the origin, a second such level at
+// 3, and the real "Loading" scene. The valley itself is left out so tests drive on open ground.
 class LevelFixture {
  public:
   LevelFixture();
