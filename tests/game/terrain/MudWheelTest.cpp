@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "content/sounds/GeneratedSounds.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
@@ -101,6 +103,50 @@ TEST_F(MudWheelTest, SpinningWheelsSinkAtTheirSpeedAndComeBackAtOneUnitPerSecond
   float low = rear.wheelCollider->radius;
   level.tw.RunFor(0.2);
   EXPECT_NEAR(rear.wheelCollider->radius, std::min(rear.startRadius, low + 0.2f), 0.03f);
+}
+
+TEST_F(MudWheelTest, SpinningInMudThrowsClodsAndPlaysTheGroundSound) {
+  GameObject& clodTemplate = world().CreateGameObject("Clod");
+  clodTemplate.transform().SetPosition({0, -50, 0});
+  auto groundClip = content::MudSquelchLoop();
+  vehicle::ZVC_GroundMaterial mud = vehicle::ZVC_GroundMaterials::Instance(world()).Find("Mud");
+  mud.groundSound = groundClip;
+  vehicle::ZVC_GroundMaterials::Instance(world()).Set(mud);
+  ZVC_WheelCollider& rear = *dynamic_cast<ZVC_WheelCollider*>(truck().RearLeftWheelCollider.get());
+  rear.Camur = {&clodTemplate};
+  SetGround("Mud");
+  truck().GearKnob(3);
+  float largestGrowing = 0;
+  for (int i = 0; i < 180; ++i) {
+    truck().gasInput = 1.f;
+    level.tw.Step();
+    if (GameObject* c = rear.CurrentCamur.get()) {
+      largestGrowing = std::max(largestGrowing, c->transform().localScale().x);
+      EXPECT_LE(c->transform().localScale().x, rear.yukselt + 1e-4f);
+      EXPECT_GE(rear.yukselt, 0.6f);
+      EXPECT_LE(rear.yukselt, 1.0f);
+    }
+  }
+  ASSERT_TRUE(rear.CurrentCamur) << "spinning in mud grows a clod in front of the wheel";
+  EXPECT_GT(largestGrowing, 0.05f);
+  // Once the wheel has left it more than 1.5 units behind, the clod is let go and a new one starts.
+  Ref<GameObject> first = rear.CurrentCamur;
+  Rigidbody& body = *truck().rigid();
+  body.SetPosition(body.position() + Vector3{0, 0, 4});
+  for (int i = 0; i < 4 && rear.CurrentCamur == first; ++i) {
+    truck().gasInput = 1.f;
+    level.tw.Step();
+  }
+  EXPECT_TRUE(first);  // released clods stay in the scene
+  EXPECT_NE(rear.CurrentCamur.get(), first.get());
+
+  AudioSource* sound = rear.skidAudio.get();
+  ASSERT_NE(sound, nullptr);
+  EXPECT_EQ(sound->clip(), groundClip);
+  EXPECT_TRUE(sound->isPlaying());
+  float rpm = std::fabs(rear.wheelCollider->rpm());
+  EXPECT_NEAR(sound->volume(), std::min(1.f, rpm / 160.f), 0.1f);
+  EXPECT_NEAR(sound->pitch(), 1.f - 0.2f * sound->volume(), 1e-3f);
 }
 
 TEST_F(MudWheelTest, TyresDirtyTowardsOneInMudAndWashBackOnlySlowly) {
