@@ -61,7 +61,6 @@ GameObject& ZVC_TruckBuilder::WheelObject(GameObject& root, WheelSlot slot) {
   const float x = (slot % 2 == 0) ? -kTrack : kTrack;
   const float z = slot < kRearLeft ? kFrontAxle : slot < kExtraLeft ? kRearAxle : kExtraAxle;
   GameObject& obj = root.world().CreateGameObject(kNames[slot], &root.transform());
-  obj.tag = "Wheel";
   obj.transform().SetLocalPosition({x, 0.f, z});
   TruckTyre(obj, kTruckMass * kGravity / 6.f);
   return obj;

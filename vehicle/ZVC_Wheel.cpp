@@ -26,6 +26,7 @@ void ZVC_Wheel::Awake() {
   if (!wheelCollider) wheelCollider = &gameObject().AddComponent<WheelCollider>();
   wheelCollider->SetGroundListener(this);
   if (!carController) carController = GetComponentInParent<ZVC_CarController>();
+  if (!skidAudio) skidAudio = GetComponent<AudioSource>();
   if (!skidAudio) {
     auto& source = gameObject().AddComponent<AudioSource>();
     source.playOnAwake = false;
@@ -47,26 +48,19 @@ void ZVC_Wheel::Update() {
 void ZVC_Wheel::FixedUpdate() {
   OnBeforeFrictionUpdate(world().time().fixedDeltaTime());
   if (!wheelCollider) return;
-  WheelHit hit;
-  if (wheelCollider->GetGroundHit(hit)) {
-    const std::string_view name = hit.material ? std::string_view(hit.material->name) : std::string_view();
-    ApplyGround(ZVC_GroundMaterials::Instance(world()).Find(name));
-    groundFor_ = hit.material;
-    groundSet_ = true;
-  }
+  if (wheelCollider->isGrounded()) TakeGround(wheelCollider->groundHit());
 }
 
 void ZVC_Wheel::OnWheelGround(WheelCollider& wheel) {
   // Between physics steps the grip changes only where the ground under the wheel does.
-  WheelHit hit;
-  if (!wheel.GetGroundHit(hit) || (groundSet_ && hit.material == groundFor_)) return;
-  const std::string_view name = hit.material ? std::string_view(hit.material->name) : std::string_view();
-  ApplyGround(ZVC_GroundMaterials::Instance(world()).Find(name));
-  groundFor_ = hit.material;
-  groundSet_ = true;
+  if (wheel.isGrounded() && !(groundSet_ && wheel.groundHit().material == groundFor_)) TakeGround(wheel.groundHit());
 }
 
-void ZVC_Wheel::ApplyGround(const ZVC_GroundMaterial& material) {
+void ZVC_Wheel::TakeGround(const WheelHit& hit) {
+  const std::string_view name = hit.material ? std::string_view(hit.material->name) : std::string_view();
+  const ZVC_GroundMaterial& material = ZVC_GroundMaterials::Instance(world()).Find(name);
+  groundFor_ = hit.material;
+  groundSet_ = true;
   WheelCollider& w = *wheelCollider;
   w.forwardFriction.stiffness = material.forwardStiffness;
   w.sidewaysFriction.stiffness = material.sidewaysStiffness;
@@ -84,8 +78,8 @@ void ZVC_Wheel::Steer() {
 void ZVC_Wheel::TorqueStep() {
   const ZVC_CarController* car = carController.get();
   if (!car) return;
-  WheelHit hit;
-  const bool grounded = wheelCollider->GetGroundHit(hit);
+  const WheelHit& hit = wheelCollider->groundHit();
+  const bool grounded = wheelCollider->isGrounded();
   float drive = car->DriveTorqueFor(*this);
   // What the tyre can put down under its present load; once it slides, less than it can hold,
   // so a spinning wheel slows until it grips again.
@@ -111,10 +105,8 @@ void ZVC_Wheel::ApplyBrakeTorque(float torque) { wheelCollider->brakeTorque = st
 void ZVC_Wheel::SkidSound(float dt) {
   AudioSource* source = skidAudio.get();
   if (!source) return;
-  WheelHit hit;
-  const float slip = wheelCollider->GetGroundHit(hit)
-                         ? std::max(std::fabs(hit.forwardSlip), std::fabs(hit.sidewaysSlip))
-                         : 0.f;
+  const WheelHit& hit = wheelCollider->groundHit();
+  const float slip = wheelCollider->isGrounded() ? std::max(std::fabs(hit.forwardSlip), std::fabs(hit.sidewaysSlip)) : 0.f;
   if (slip >= kSkidSlip && groundSound) {
     if (source->clip() != groundSound) source->SetClip(groundSound);
     source->SetVolume(std::clamp(slip, 0.f, 1.f));

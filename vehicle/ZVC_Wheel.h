@@ -16,7 +16,6 @@ class AudioClip;
 namespace bw::vehicle {
 
 class ZVC_CarController;
-struct ZVC_GroundMaterial;
 
 // One wheel of a ZVC_CarController, over the WheelCollider on the same object (added when
 // missing). Every frame it steers, takes its share of the drive torque (with traction control)
@@ -63,7 +62,8 @@ class ZVC_Wheel : public ComponentOf<ZVC_Wheel>, public WheelGroundListener {
   virtual void SkidSound(float dt);
 
  private:
-  void ApplyGround(const ZVC_GroundMaterial& material);
+  // The grip, damping, sound and particles of the ground material under the wheel.
+  void TakeGround(const WheelHit& hit);
   void Steer();
   void TorqueStep();
   void PoseModel();

@@ -10,8 +10,9 @@
 #include "engine/core/World.h"
 #include "engine/physics/BulletConvert.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/Physics.h"
+#include "engine/physics/HitAcceptor.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/RayHitCollector.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace bw {
@@ -69,6 +70,8 @@ float WheelFrictionCurve::Limit(float slip) const {
 namespace {
 
 constexpr int kTyreIterations = 6;
+// A pass that changes no tyre's contact speed by more than this (m/s) has converged.
+constexpr float kTyreConverged = 1e-4f;
 
 btVector3 Arm(const btRigidBody& b, Vector3 point) { return ToBullet(point) - b.getCenterOfMassPosition(); }
 
@@ -76,8 +79,22 @@ Vector3 PointVelocity(const btRigidBody& b, Vector3 point) {
   return FromBullet(b.getVelocityInLocalPoint(Arm(b, point)));
 }
 
+// The suspension ray skips the wheel's own body before Bullet tests the ray against its shapes:
+// the ray starts inside the chassis, and that test would cost as much as the rest of the cast.
+class GroundRay : public RayHitCollector {
+ public:
+  GroundRay(const HitAcceptor& acceptor, const btCollisionObject* own) : RayHitCollector(acceptor, true), own_(own) {}
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    return proxy->m_clientObject != own_ && RayHitCollector::needsCollision(proxy);
+  }
+
+ private:
+  const btCollisionObject* own_;
+};
+
 }  // namespace
 
+// Lives for one substep's solve only, so its plain pointers cannot outlive what they point at.
 struct WheelCollider::Contact {
   WheelCollider* wheel = nullptr;
   Rigidbody* ground = nullptr;  // the dynamic body underneath; null for static ground
@@ -174,8 +191,14 @@ const std::vector<Ref<WheelCollider>>& WheelCollider::Group(Rigidbody& body) {
   if (group_.empty() || groupAt_ != now) {
     group_.clear();
     group_.emplace_back(this);
-    for (WheelCollider* w : body.gameObject().GetComponentsInChildren<WheelCollider>())
-      if (w != this && w->FindBody() == &body) group_.emplace_back(w);
+    // Every active wheel under the body whose nearest body it is (not a trailer's underneath).
+    auto gather = [&](auto& self, const Transform& t) -> void {
+      if (!t.gameObject().activeInHierarchy()) return;
+      if (WheelCollider* w = t.gameObject().GetComponent<WheelCollider>(); w && w != this && w->FindBody() == &body)
+        group_.emplace_back(w);
+      for (const Transform* child : t.children()) self(self, *child);
+    };
+    gather(gather, body.transform());
     groupAt_ = now;
   }
   return group_;
@@ -187,9 +210,8 @@ float WheelCollider::Inertia() const {
 }
 
 void WheelCollider::NotifyGround() {
-  Component* c = groundListener_.get();
-  if (!c || !c->isActiveAndEnabled()) return;
-  if (auto* listener = dynamic_cast<WheelGroundListener*>(c)) listener->OnWheelGround(*this);
+  const Component* owner = groundListenerOwner_.get();
+  if (owner && groundListener_ && owner->isActiveAndEnabled()) groundListener_->OnWheelGround(*this);
 }
 
 void WheelCollider::OnPhysicsSubstep(float dt) {
@@ -215,18 +237,39 @@ void WheelCollider::OnPhysicsSubstep(float dt) {
   if (!contacts.empty()) SolveTyres(*body, contacts, dt);
 }
 
+bool WheelCollider::Cast(Rigidbody& body, Vector3 from, Vector3 down, float length, RaycastHit& hit) {
+  PhysicsWorld* physics = PhysicsWorld::Find(world());
+  if (!physics) return false;
+  HitAcceptor acceptor(physics->lookup(), filter_);
+  GroundRay ray(acceptor, body.bulletBody());
+  physics->dynamics().rayTest(ToBullet(from), ToBullet(from + down * length), ray);
+  if (ray.hits().empty()) return false;
+  const RayHitCollector::Hit& h = ray.hits().front();
+  hit.distance = h.fraction * length;
+  hit.point = from + down * hit.distance;
+  hit.normal = h.normal;
+  hit.collider = h.collider;
+  if (Collider* c = h.collider.get()) {
+    hit.rigidbody = c->attachedRigidbody();
+    hit.material = c->sharedMaterial();
+  }
+  return true;
+}
+
 bool WheelCollider::Touch(Rigidbody& body, float dt, Contact& c) {
   const Transform& t = transform();
+  const Quaternion rotation = t.rotation();
   c.wheel = this;
   c.r = std::max(radius, kMinRadius);
   c.travel = std::max(suspensionDistance, 0.f);
-  c.up = t.up();
-  const Vector3 top = t.TransformPoint(center);  // the centre at full compression
+  c.up = rotation * Vector3::up();
+  // The centre at full compression.
+  const Vector3 top = center == Vector3::zero() ? t.position() : t.TransformPoint(center);
 
   RaycastHit ray;
   // From one radius above the compressed centre, so ground that pushed the wheel past its stop
   // is still found.
-  grounded_ = Physics::Raycast(world(), top + c.up * c.r, -c.up, 2.f * c.r + c.travel, ray, filter_);
+  grounded_ = Cast(body, top + c.up * c.r, -c.up, 2.f * c.r + c.travel, ray);
   if (!grounded_) {
     extension_ = c.travel;
     hit_ = WheelHit{};
@@ -249,12 +292,14 @@ bool WheelCollider::Touch(Rigidbody& body, float dt, Contact& c) {
   NotifyGround();
 
   if (body.isKinematic()) {
+    // A frozen body is carried by nothing: the wheel only turns under its own torques.
+    hit_.force = hit_.forwardSlip = hit_.sidewaysSlip = 0.f;
     SpinFree(dt);
     return false;
   }
   const float load = Suspend(body, c, dt);
 
-  const Vector3 heading = Quaternion::AngleAxis(steerAngle, c.up) * t.forward();
+  const Vector3 heading = Quaternion::AngleAxis(steerAngle, c.up) * (rotation * Vector3::forward());
   c.forward = (heading - c.normal * Vector3::Dot(heading, c.normal)).normalized();
   if (c.forward.sqrMagnitude() == 0.f) c.forward = heading;
   c.side = Vector3::Cross(c.normal, c.forward).normalized();
@@ -308,71 +353,112 @@ float WheelCollider::Suspend(Rigidbody& body, const Contact& c, float dt) {
 
 void WheelCollider::SolveTyres(Rigidbody& body, std::vector<Contact>& contacts, float dt) {
   btRigidBody& b = *body.bulletBody();
+  // The body's motion is worked on in place and written back once: every pass reads and
+  // changes it for each tyre in turn.
+  Vector3 v = FromBullet(b.getLinearVelocity());
+  Vector3 w = FromBullet(b.getAngularVelocity());
+  const float inverseMass = b.getInvMass();
+  const btMatrix3x3& inverseInertia = b.getInvInertiaTensorWorld();
+  const Vector3 com = FromBullet(b.getCenterOfMassPosition());
+  // Per tyre, what stays fixed through the passes: how the body's spin shows at the patch
+  // (arm x direction), the spin an impulse along each direction gives, and the solve's divisions.
+  struct Lever {
+    Vector3 forward, side;
+    Vector3 turnFwd, turnSide;
+    float invKLong = 0.f, invKLat = 0.f, rolling = 0.f, invLimitLong = 0.f, invLimitLat = 0.f;
+    float momentum = 0.f;  // the wheel's angular momentum before the tyre acts
+  };
+  std::vector<Lever> levers;
+  levers.reserve(contacts.size());
+  for (const Contact& c : contacts) {
+    const Vector3 arm = c.app - com;
+    Lever l;
+    l.forward = Vector3::Cross(arm, c.forward);
+    l.side = Vector3::Cross(arm, c.side);
+    l.turnFwd = FromBullet(inverseInertia * ToBullet(l.forward));
+    l.turnSide = FromBullet(inverseInertia * ToBullet(l.side));
+    const float rr = c.r * c.r / c.inertia;
+    l.invKLong = c.kLong > 0.f ? 1.f / c.kLong : 0.f;
+    l.invKLat = c.kLat > 0.f ? 1.f / c.kLat : 0.f;
+    l.rolling = 1.f / (c.kLong + rr);
+    l.invLimitLong = c.limitLong > 0.f ? 1.f / c.limitLong : 0.f;
+    l.invLimitLat = c.limitLat > 0.f ? 1.f / c.limitLat : 0.f;
+    l.momentum = c.inertia * c.spinBefore;
+    levers.push_back(l);
+  }
+
   // Sequential impulses: each pass corrects every tyre against the body's current motion; the
   // totals stay within grip, so the passes converge on forces the tyres can really give.
   for (int pass = 0; pass < kTyreIterations; ++pass) {
-    for (Contact& c : contacts) {
-      const Vector3 v = c.Relative(b);
-      const float vLong = Vector3::Dot(v, c.forward);
-      const float vLat = Vector3::Dot(v, c.side);
+    float largest = 0.f;
+    for (size_t i = 0; i < contacts.size(); ++i) {
+      Contact& c = contacts[i];
+      const Lever& l = levers[i];
+      Vector3 offset = c.gravityStep + c.drift;
+      if (c.ground) offset -= PointVelocity(*c.ground->bulletBody(), c.app);
+      const float vLong = Vector3::Dot(v, c.forward) + Vector3::Dot(w, l.forward) + Vector3::Dot(offset, c.forward);
+      const float vLat = Vector3::Dot(v, c.side) + Vector3::Dot(w, l.side) + Vector3::Dot(offset, c.side);
 
       // Forward: the total impulse at which tyre surface and ground move together, with the
       // brake holding the wheel still while it can.
-      const float rr = c.r * c.r / c.inertia;
       float along = c.along;
       if (c.kLong > 0.f) {
-        const float held = c.along - vLong / c.kLong;  // the wheel stays locked
-        const float freeAtHeld = c.inertia * c.spinBefore - held * c.r;
+        const float held = c.along - vLong * l.invKLong;  // the wheel stays locked
+        const float freeAtHeld = l.momentum - held * c.r;
         if (std::fabs(freeAtHeld) <= c.brake) {
           along = held;
         } else {
-          // The wheel turns, with the brake slipping at full torque against it.
-          const float brakeImpulse = std::copysign(c.brake, freeAtHeld);
-          const float slip = (c.inertia * c.spinBefore - brakeImpulse) / c.inertia * c.r - vLong;
-          along = c.along + (slip - c.along * rr) / (c.kLong + rr);
+          // The wheel turns, with the brake slipping at full torque against it: the impulse that
+          // leaves tyre surface and ground at one speed.
+          const float spinning = (l.momentum - std::copysign(c.brake, freeAtHeld)) * c.r / c.inertia;
+          along = (spinning - vLong + c.along * c.kLong) * l.rolling;
         }
       }
-      float across = c.kLat > 0.f ? c.across - vLat / c.kLat : 0.f;
+      float across = c.across - vLat * l.invKLat;
       along = std::clamp(along, -c.limitLong, c.limitLong);
       across = std::clamp(across, -c.limitLat, c.limitLat);
       // One tyre, one patch of grip: forward and sideways share it.
-      if (c.limitLong > 0.f && c.limitLat > 0.f) {
-        const float used = Square(along / c.limitLong) + Square(across / c.limitLat);
-        if (used > 1.f) {
-          const float scale = 1.f / std::sqrt(used);
-          along *= scale;
-          across *= scale;
-        }
+      const float used = Square(along * l.invLimitLong) + Square(across * l.invLimitLat);
+      if (used > 1.f) {
+        const float scale = 1.f / std::sqrt(used);
+        along *= scale;
+        across *= scale;
       }
-      const Vector3 impulse = c.forward * (along - c.along) + c.side * (across - c.across);
+      const float dAlong = along - c.along, dAcross = across - c.across;
+      largest = std::max({largest, std::fabs(dAlong) * c.kLong, std::fabs(dAcross) * c.kLat});
       c.along = along;
       c.across = across;
-      b.applyImpulse(ToBullet(impulse), Arm(b, c.app));
+      const Vector3 impulse = c.forward * dAlong + c.side * dAcross;
+      v += impulse * inverseMass;
+      w += l.turnFwd * dAlong + l.turnSide * dAcross;
       if (c.ground) c.ground->AddForceAtPosition(-impulse, c.app, ForceMode::Impulse);
     }
+    if (largest < kTyreConverged) break;
   }
+  b.setLinearVelocity(ToBullet(v));
+  b.setAngularVelocity(ToBullet(w));
   b.activate(true);
 
   for (const Contact& c : contacts) {
-    WheelCollider& w = *c.wheel;
-    w.omega_ = c.SpinAfter(c.along);
-    w.spinAngle_ = mathf::WrapDegrees(w.spinAngle_ + w.omega_ * dt * kRad2Deg);
+    WheelCollider& wheel = *c.wheel;
+    wheel.omega_ = c.SpinAfter(c.along);
+    wheel.spinAngle_ = mathf::WrapDegrees(wheel.spinAngle_ + wheel.omega_ * dt * kRad2Deg);
     // What slip is left, for the report and for the next substep's grip.
-    const Vector3 v = c.Relative(b) - c.drift;
-    const float vLong = Vector3::Dot(v, c.forward);
-    const float vLat = Vector3::Dot(v, c.side);
-    const float surface = w.omega_ * c.r;
-    w.forwardSlip_ = (surface - vLong) / std::max({std::fabs(vLong), std::fabs(surface), kSlipSpeedFloor});
-    w.sidewaysSlip_ = std::atan2(vLat, std::max(std::fabs(vLong), kSlipSpeedFloor));
-    const bool held = w.omega_ == 0.f && c.brake > 0.f && !c.ground &&
-                      std::fabs(w.forwardSlip_) <= w.forwardFriction.extremumSlip &&
-                      std::fabs(w.sidewaysSlip_) <= w.sidewaysFriction.extremumSlip;
-    if (held && !w.anchored_) w.anchor_ = c.contact;
-    w.anchored_ = held;
-    w.hit_.forwardDir = c.forward;
-    w.hit_.sidewaysDir = c.side;
-    w.hit_.forwardSlip = w.forwardSlip_;
-    w.hit_.sidewaysSlip = w.sidewaysSlip_;
+    const Vector3 rel = c.Relative(b) - c.drift;
+    const float vLong = Vector3::Dot(rel, c.forward);
+    const float vLat = Vector3::Dot(rel, c.side);
+    const float surface = wheel.omega_ * c.r;
+    wheel.forwardSlip_ = (surface - vLong) / std::max({std::fabs(vLong), std::fabs(surface), kSlipSpeedFloor});
+    wheel.sidewaysSlip_ = std::atan2(vLat, std::max(std::fabs(vLong), kSlipSpeedFloor));
+    const bool held = wheel.omega_ == 0.f && c.brake > 0.f && !c.ground &&
+                      std::fabs(wheel.forwardSlip_) <= wheel.forwardFriction.extremumSlip &&
+                      std::fabs(wheel.sidewaysSlip_) <= wheel.sidewaysFriction.extremumSlip;
+    if (held && !wheel.anchored_) wheel.anchor_ = c.contact;
+    wheel.anchored_ = held;
+    wheel.hit_.forwardDir = c.forward;
+    wheel.hit_.sidewaysDir = c.side;
+    wheel.hit_.forwardSlip = wheel.forwardSlip_;
+    wheel.hit_.sidewaysSlip = wheel.sidewaysSlip_;
   }
 }
 

@@ -11,6 +11,7 @@
 #include "engine/physics/PhysicMaterial.h"
 #include "engine/physics/PhysicsSubstepListener.h"
 #include "engine/physics/QueryFilter.h"
+#include "engine/physics/RaycastHit.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace bw {
@@ -66,11 +67,13 @@ class WheelGroundListener {
 };
 
 // A raycast wheel on the Rigidbody found in its parents. Every physics substep it casts its
-// suspension ray (skipping its own body and triggers), pushes the body up with the spring, and
-// solves the tyre: forward and sideways impulses that stop the contact slipping, limited by
-// grip x load x dt, so they never push past standstill and stay stable at any step. The wheel
-// spins on its own inertia under motor, brake, damping and the tyre's reaction; a brake strong
-// enough holds it locked at 0 rpm instead of reversing it. Whatever the tyre does to the body it
+// suspension ray (skipping its own body and triggers), pushes the body along the ground normal
+// with the spring, and solves the tyre: forward and sideways impulses that stop the contact
+// slipping, limited by grip x load x dt, so they never push past standstill and stay stable at
+// any step. All wheels of one body are solved together, in a few passes, so they share the work
+// instead of undoing each other's. The wheel spins on its own inertia under motor, brake,
+// damping and the tyre's reaction; a brake strong enough holds it locked at 0 rpm (it never
+// turns it backwards) and keeps the tyre on its footprint. Whatever the tyre does to the body it
 // also does, reversed, to a dynamic body underneath.
 //
 // The wheel hangs from `center` (its centre at full compression, in the object's local space) and
@@ -99,6 +102,8 @@ class WheelCollider : public ComponentOf<WheelCollider>, public PhysicsSubstepLi
   float rpm() const;
   bool isGrounded() const { return grounded_; }
   bool GetGroundHit(WheelHit& hit) const;
+  // The same without a copy, for code that looks every substep; empty while airborne.
+  const WheelHit& groundHit() const { return hit_; }
   // The wheel's centre where the suspension holds it now, turned by steering and spin.
   void GetWorldPose(Vector3& position, Quaternion& rotation) const;
   // 0 fully extended .. 1 fully compressed.
@@ -108,7 +113,8 @@ class WheelCollider : public ComponentOf<WheelCollider>, public PhysicsSubstepLi
   template <class T>
     requires std::derived_from<T, Component> && std::derived_from<T, WheelGroundListener>
   void SetGroundListener(T* listener) {
-    groundListener_ = static_cast<Component*>(listener);
+    groundListenerOwner_ = static_cast<Component*>(listener);
+    groundListener_ = listener;
   }
 
   void OnPhysicsSubstep(float dt) override;
@@ -124,6 +130,8 @@ class WheelCollider : public ComponentOf<WheelCollider>, public PhysicsSubstepLi
   // The active wheels on this body, gathered once per fixed step.
   const std::vector<Ref<WheelCollider>>& Group(Rigidbody& body);
   float Inertia() const;
+  // The suspension ray, skipping this body and triggers.
+  bool Cast(Rigidbody& body, Vector3 from, Vector3 down, float length, RaycastHit& hit);
   // Ground cast, suspension and the ground listener; false while airborne.
   bool Touch(Rigidbody& body, float dt, Contact& contact);
   // Spring and damper as an impulse along the ground normal; returns the load (N).
@@ -137,7 +145,8 @@ class WheelCollider : public ComponentOf<WheelCollider>, public PhysicsSubstepLi
   Ref<Rigidbody> body_;
   QueryFilter filter_;
   unsigned long long filterFor_ = 0;  // the body the filter skips
-  Ref<Component> groundListener_;
+  Ref<Component> groundListenerOwner_;
+  WheelGroundListener* groundListener_ = nullptr;  // part of the owner: valid while it reads non-null
   std::vector<Ref<WheelCollider>> group_;
   float groupAt_ = -1.f;         // fixed time the group was gathered
   unsigned long substeps_ = 0;   // substeps this wheel was called for
