@@ -18,31 +18,34 @@ void Pedal(float& value, bool held, float rate, float dt) {
 
 }  // namespace
 
+void ZVC_DriverInput::ReadPedal(const ZVC_UIController* screen, bool key, bool& keysInUse,
+                                const ZVC_Settings::Behaviour& behaviour, float dt, float& value) {
+  // Whichever of the key and the on-screen pedal was used last drives the value.
+  if (key) keysInUse = true;
+  if (screen && screen->pressing) keysInUse = false;
+  if (keysInUse)
+    Pedal(value, key, behaviour.pedalRate, dt);
+  else if (screen)
+    value = screen->input;
+}
+
 void ZVC_DriverInput::Read(World& world, const ZVC_Settings::Behaviour& behaviour, float dt,
                            ZVC_DriverInputValues& values) {
   const ZVC_PedalRegistry& pedals = ZVC_PedalRegistry::Instance(world);
   const Input& input = world.input();
 
-  const bool gasKey = Held(input, "w", "up");
-  keyboardGas_ = keyboardGas_ || gasKey;
-  if (const ZVC_UIController* gas = pedals.Find(ZVC_PedalRole::Gas))
-    values.gas = gas->input;
-  else if (keyboardGas_)
-    Pedal(values.gas, gasKey, behaviour.pedalRate, dt);
-
-  const bool brakeKey = Held(input, "s", "down");
-  keyboardBrake_ = keyboardBrake_ || brakeKey;
-  if (const ZVC_UIController* brake = pedals.Find(ZVC_PedalRole::Brake))
-    values.brake = brake->input;
-  else if (keyboardBrake_)
-    Pedal(values.brake, brakeKey, behaviour.pedalRate, dt);
+  ReadPedal(pedals.Find(ZVC_PedalRole::Gas), Held(input, "w", "up"), keyboardGas_, behaviour, dt, values.gas);
+  ReadPedal(pedals.Find(ZVC_PedalRole::Brake), Held(input, "s", "down"), keyboardBrake_, behaviour, dt,
+            values.brake);
 
   const ZVC_UIController* left = pedals.Find(ZVC_PedalRole::Left);
   const ZVC_UIController* right = pedals.Find(ZVC_PedalRole::Right);
   const bool leftKey = Held(input, "a", "left"), rightKey = Held(input, "d", "right");
-  keyboardSteer_ = keyboardSteer_ || leftKey || rightKey;
+  // The last used of keys and screen buttons steers.
+  if (leftKey || rightKey) keyboardSteer_ = true;
+  if ((left && left->pressing) || (right && right->pressing)) keyboardSteer_ = false;
   float target = 0.f;
-  if (left || right)
+  if ((left || right) && !keyboardSteer_)
     target = (right ? right->input : 0.f) - (left ? left->input : 0.f);
   else if (keyboardSteer_)
     target = (rightKey ? 1.f : 0.f) - (leftKey ? 1.f : 0.f);

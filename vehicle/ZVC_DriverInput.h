@@ -15,15 +15,20 @@ struct ZVC_DriverInputValues {
   float steer = 0.f;  // -1 left .. 1 right
 };
 
-// Reads the world's on-screen pedals by role, else the keyboard (w/s/a/d or the arrows), into a
-// controller's input values. A control with neither leaves its value alone, so code and tests
-// can set it directly; once a key of a control has been used, the keyboard keeps that control
-// and lets it go back to rest when released.
+// Reads the world's on-screen pedals by role and the keyboard (w/s/a/d or the arrows) into a
+// controller's input values: for each control, whichever was used last drives it (the screen
+// until a key is pressed). A control with neither leaves its value alone, so code and tests can
+// set it directly; keys let their control go back to rest when released.
+class ZVC_UIController;
+
 class ZVC_DriverInput {
  public:
   void Read(World& world, const ZVC_Settings::Behaviour& behaviour, float dt, ZVC_DriverInputValues& values);
 
  private:
+  void ReadPedal(const ZVC_UIController* screen, bool key, bool& keysInUse, const ZVC_Settings::Behaviour& behaviour,
+                 float dt, float& value);
+
   bool keyboardGas_ = false;
   bool keyboardBrake_ = false;
   bool keyboardSteer_ = false;

@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/render/FontLibrary.h"
+#include "engine/render/FontLocator.h"
+#include "engine/render/TextLayer.h"
+#include "engine/render/UiDrawList.h"
+#include "engine/ui/Text.h"
+#include "tests/support/TestWorld.h"
+
+namespace bw::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+const FontPaths kDebian{};
+
+// A log that keeps its lines and prints none.
+struct QuietLog : Log {
+  QuietLog() {
+    SetEcho(false);
+    SetCapture(true);
+  }
+};
+
+// A scratch folder for font trees, removed afterwards.
+class TextFontFiles : public testing::Test {
+ protected:
+  void SetUp() override {
+    root = fs::temp_directory_path() / ("bw-fonts-" + std::to_string(getpid()) + "-" +
+                                        testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(root);
+    fs::create_directories(root);
+  }
+  void TearDown() override { fs::remove_all(root); }
+  fs::path root;
+};
+
+TEST(TextFonts, EachLabelGetsAFaceThatHasAllItsGlyphs) {
+  QuietLog log;
+  FontLibrary fonts(log);
+  ASSERT_TRUE(fonts.Has(FontFace::Latin) && fonts.Has(FontFace::Wide))
+      << "fonts-dejavu-core and fonts-wqy-microhei";
+  EXPECT_TRUE(log.Captured().empty());
+  struct Case {
+    const char* text;
+    FontFace face;
+  };
+  const Case cases[] = {
+      {"Danger", FontFace::Latin},      {"ğüşıöç", FontFace::Latin},
+      {"İLERİ Çıkış", FontFace::Latin}, {"Total : 800\nNext", FontFace::Latin},
+      {"进入游戏", FontFace::Wide},     {"健康游戏提醒：请合理安排游戏时间。", FontFace::Wide},
+      {"Danger 危险", FontFace::Wide},  // one character DejaVu lacks moves the whole label
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(fonts.FaceFor(c.text), c.face) << c.text;
+    EXPECT_TRUE(fonts.MissingGlyphs(c.text).empty()) << c.text;
+  }
+}
+
+TEST(TextFonts, MissingGlyphsNamesWhatNoFaceHasOnce) {
+  QuietLog log;
+  FontLibrary fonts(log);
+  // U+10FFFD is a private-use code point neither face draws.
+  EXPECT_EQ(fonts.MissingGlyphs("a\xF4\x8F\xBF\xBD"
+                                "b\xF4\x8F\xBF\xBD"),
+            std::vector<char32_t>{0x10FFFD});
+}
+
+TEST_F(TextFontFiles, MissingFontsGiveOneErrorLineAndLabelsAreNotDrawn) {
+  TestWorld world;
+  (*world).log().ClearCaptured();
+  TextLayerOptions options;
+  options.fonts = {root / "none/DejaVuSans-Bold.ttf", root / "none/wqy-microhei.ttc", root};
+  TextLayer layer(*world, options);
+  ASSERT_EQ((*world).log().Captured().size(), 1u);
+  EXPECT_EQ((*world).log().Captured()[0].level, LogLevel::Error);
+  EXPECT_NE((*world).log().Captured()[0].text.find("DejaVuSans-Bold.ttf"), std::string::npos);
+  EXPECT_NE((*world).log().Captured()[0].text.find("wqy-microhei.ttc"), std::string::npos);
+  EXPECT_FALSE(layer.fonts().available());
+  EXPECT_EQ(layer.fonts().FaceFor("Danger"), std::nullopt);
+  EXPECT_EQ(layer.fonts().MissingGlyphs("Da"), (std::vector<char32_t>{'D', 'a'}));
+
+  Text& label = (*world).CreateGameObject("Label").AddComponent<Text>();
+  label.text = "Danger";
+  UiDrawList list;
+  for (int i = 0; i < 3; ++i) {
+    world.Step();
+    layer.AddText(label, {0, 0, 200, 50}, list);
+  }
+  EXPECT_TRUE(list.vertices().empty());
+  EXPECT_EQ((*world).log().Captured().size(), 1u) << "said once, not every frame";
+}
+
+TEST_F(TextFontFiles, WithoutTheWideFaceChineseFallsBackToDejaVuAndIsReportedMissing) {
+  QuietLog log;
+  FontLibrary fonts(log, {kDebian.latin, root / "wqy-microhei.ttc", root});
+  EXPECT_EQ(log.Captured().size(), 1u);
+  EXPECT_EQ(fonts.FaceFor("进入"), FontFace::Latin);
+  EXPECT_EQ(fonts.MissingGlyphs("a进入"), (std::vector<char32_t>{0x8FDB, 0x5165}));
+}
+
+TEST_F(TextFontFiles, AFontAwayFromItsUsualPathIsFoundByNameAndABrokenOneIsReported) {
+  fs::create_directories(root / "a/b");
+  fs::copy_file(kDebian.latin, root / "a/b/DejaVuSans-Bold.ttf");
+  std::ofstream(root / "wqy-microhei.ttc") << "not a font";
+  const fs::path latin = root / "elsewhere/DejaVuSans-Bold.ttf";
+  EXPECT_EQ(FontLocator::Find(latin, root), root / "a/b/DejaVuSans-Bold.ttf");
+  EXPECT_EQ(FontLocator::Find(root / "elsewhere/Missing.ttf", root), std::nullopt);
+
+  QuietLog log;
+  FontLibrary fonts(log, {latin, root / "elsewhere/wqy-microhei.ttc", root});
+  EXPECT_TRUE(fonts.Has(FontFace::Latin));
+  EXPECT_FALSE(fonts.Has(FontFace::Wide));
+  ASSERT_EQ(log.Captured().size(), 1u);
+  EXPECT_NE(log.Captured()[0].text.find("does not open"), std::string::npos) << log.Captured()[0].text;
+  EXPECT_EQ(log.Captured()[0].text.find("DejaVu"), std::string::npos)
+      << "the face that was found is not blamed";
+}
+
+}  // namespace
+}  // namespace bw::test
