@@ -110,6 +110,21 @@ TEST_F(ControllerSequencesTest, PedalsKeysOrCodeDriveTheInputs) {
   EXPECT_FLOAT_EQ(car.steerInput, 1.f);
   EXPECT_GT(car.currentSteerAngle, 0.f);
 
+  // With the pedals on screen, the keyboard still drives once used, until the screen is touched.
+  EventSystem::PointerUpOn(brake.gameObject(), 1);
+  EventSystem::PointerUpOn(right.gameObject(), 2);
+  w->input().QueueKeyDown("s");
+  w->input().QueueKeyDown("a");
+  w.RunFor(1.0);
+  EXPECT_FLOAT_EQ(car.brakeInput, 1.f);
+  EXPECT_FLOAT_EQ(car.steerInput, -1.f);
+  w->input().QueueKeyUp("s");
+  w->input().QueueKeyUp("a");
+  EventSystem::PointerDownOn(right.gameObject(), 3);
+  w.RunFor(1.0);
+  EXPECT_FLOAT_EQ(car.brakeInput, 0.f);
+  EXPECT_FLOAT_EQ(car.steerInput, 1.f);
+
   // Control taken away: pedals up, wheel straight, handbrake on.
   car.canControl = false;
   w.Step();
