@@ -5,6 +5,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchScenery.h"
+
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -31,15 +33,9 @@ constexpr int kBoxes = 6;
 constexpr float kFixedDt = 0.02f;
 constexpr int kSubsteps = 4;
 
-float GroundHeight(float x, float z) { return 2.f * std::sin(x / 20.f) * std::cos(z / 25.f); }
-
-std::vector<float> Heights() {
-  std::vector<float> h;
-  h.reserve(kGrid * kGrid);
-  for (int z = 0; z < kGrid; ++z)
-    for (int x = 0; x < kGrid; ++x) h.push_back(GroundHeight(static_cast<float>(x), static_cast<float>(z)));
-  return h;
-}
+constexpr float kAmplitude = 2.f;
+float GroundHeight(float x, float z) { return bench::RollingHeight(x, z, kAmplitude); }
+std::vector<float> Heights() { return bench::RollingHeights(kGrid, kAmplitude); }
 
 // Trees on a jittered grid away from the boxes, the same for both runs.
 bw::Vector3 TreeSpot(int i) {

@@ -9,6 +9,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchScenery.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -38,15 +40,9 @@ constexpr float kFixedDt = 0.02f;
 constexpr int kSubsteps = 4;
 constexpr float kCentre = kSize / 2.f;
 
-float GroundHeight(float x, float z) { return 0.6f * std::sin(x / 20.f) * std::cos(z / 25.f); }
-
-std::vector<float> Heights() {
-  std::vector<float> h;
-  h.reserve(kGrid * kGrid);
-  for (int z = 0; z < kGrid; ++z)
-    for (int x = 0; x < kGrid; ++x) h.push_back(GroundHeight(static_cast<float>(x), static_cast<float>(z)));
-  return h;
-}
+constexpr float kAmplitude = 0.6f;
+float GroundHeight(float x, float z) { return bench::RollingHeight(x, z, kAmplitude); }
+std::vector<float> Heights() { return bench::RollingHeights(kGrid, kAmplitude); }
 
 // Trees on a jittered grid around the clearing the truck circles in, the same for both runs.
 std::vector<bw::Vector3> TreeSpots() {
