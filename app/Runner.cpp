@@ -20,10 +20,12 @@
 #include "engine/core/World.h"
 #include "engine/platform/SdlEventPump.h"
 #include "engine/platform/Store.h"
+#include "engine/platform/Vibration.h"
 #include "engine/platform/Window.h"
 #include "engine/render/CanvasFit.h"
 #include "engine/render/PngFile.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TextLayer.h"
 #include "engine/ui/EventSystem.h"
 
 namespace bw::app {
@@ -81,6 +83,7 @@ bool RunWindowed(const RunOptions& options, World& world, Window& window, Script
                  EventSystem& events) {
   Renderer& renderer = *world.FindService<Renderer>();
   SdlEventPump pump(window);
+  Vibration::Register(world, pump.vibration());
   std::vector<ScreenshotRequest> shots = options.screenshots;
   std::stable_sort(shots.begin(), shots.end(), [](const auto& a, const auto& b) { return a.time < b.time; });
   size_t nextShot = 0;
@@ -164,7 +167,9 @@ int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
   if (options.headless || !options.screenshots.empty()) world.scenes().SetStepsPerFrame(1);
   if (window) {
     world.log().Info("window: " + window->description());
-    world.AddService(std::make_unique<Renderer>(world));
+    auto renderer = std::make_unique<Renderer>(world);
+    renderer->SetTextLayer(std::make_unique<TextLayer>(world));
+    world.AddService(std::move(renderer));
   }
   if (!StartScene(world, options.scene)) {
     err << "bogwood: no scene '" << options.scene << "' in the build list\n";

@@ -6,6 +6,8 @@
 #include "content/Bind.h"
 #include "content/Level1World.h"
 #include "content/UiFactory.h"
+#include "content/visuals/ControlClicks.h"
+#include "content/visuals/Level1Visuals.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "game/flow/CallAndShowInterstitial.h"
@@ -147,7 +149,9 @@ void BuildMenu(Scene& scene, Level1Parts& parts) {
 
 void AddLevel1Steps(SceneSteps& steps) {
   AddLevel1WorldSteps(steps);
+  AddLevel1VisualSteps(steps);
   AddLevel1ControlSteps(steps, FurnishStage);
+  steps.Add([](Scene& scene) { AddControlClicks(scene, "Canvas"); });
 }
 
 void AddLevel1ControlSteps(SceneSteps& steps, StageFurnisher furnish) {

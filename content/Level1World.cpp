@@ -5,6 +5,7 @@
 
 #include "content/Level1Terrain.h"
 #include "content/TruckSpawnPoint.h"
+#include "content/visuals/StageDressing.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
@@ -121,12 +122,14 @@ void FurnishStage(Scene& scene, GameObject& stage, int index) {
     GameObject& surface = Volume(scene, "MudSurface", root, {0, 0.3f, z}, {2 * Level1Terrain::kRoadHalfWidth, 1, 24});
     surface.tag = game::tags::kWheel;
     surface.AddComponent<game::VertexEditer>();
+    StageDressing::DressMudHole(surface);
   }
   if (index == 2) {
     GameObject& water = Volume(scene, "Ford", root, {0, 0.6f, (layout.start + layout.finish) / 2},
                                {2 * Level1Terrain::kRoadHalfWidth, 1.2f, 14});
     water.tag = game::tags::kWater;
     water.AddComponent<game::VertexEditWater>();
+    StageDressing::DressFord(water);
   }
 }
 

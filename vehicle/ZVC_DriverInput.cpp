@@ -16,14 +16,24 @@ void Pedal(float& value, bool held, float rate, float dt) {
   value = mathf::MoveTowards(value, held ? 1.f : 0.f, rate * dt);
 }
 
+bool AnalogOwns(const Input& input, Axis axis) {
+  const Device owner = input.axisDevice(axis);
+  return owner == Device::Gamepad || owner == Device::Tilt;
+}
+
 }  // namespace
 
-void ZVC_DriverInput::ReadPedal(const ZVC_UIController* screen, bool key, bool& keysInUse,
-                                const ZVC_Settings::Behaviour& behaviour, float dt, float& value) {
-  // Whichever of the key and the on-screen pedal was used last drives the value.
+void ZVC_DriverInput::ReadPedal(const Input& input, Axis axis, const ZVC_UIController* screen, bool key,
+                                bool& keysInUse, const ZVC_Settings::Behaviour& behaviour, float dt, float& value) {
+  // Whichever of the key, the on-screen pedal and an analog device (gamepad trigger) was used
+  // last drives the value. The input merges keys and analog devices; a touched pedal beats both.
   if (key) keysInUse = true;
-  if (screen && screen->pressing) keysInUse = false;
-  if (keysInUse)
+  const bool touched = screen && screen->pressing;
+  if (touched) keysInUse = false;
+  if (!touched && AnalogOwns(input, axis)) {
+    keysInUse = false;
+    value = input.axis(axis);
+  } else if (keysInUse)
     Pedal(value, key, behaviour.pedalRate, dt);
   else if (screen)
     value = screen->input;
@@ -34,9 +44,10 @@ void ZVC_DriverInput::Read(World& world, const ZVC_Settings::Behaviour& behaviou
   const ZVC_PedalRegistry& pedals = ZVC_PedalRegistry::Instance(world);
   const Input& input = world.input();
 
-  ReadPedal(pedals.Find(ZVC_PedalRole::Gas), Held(input, "w", "up"), keyboardGas_, behaviour, dt, values.gas);
-  ReadPedal(pedals.Find(ZVC_PedalRole::Brake), Held(input, "s", "down"), keyboardBrake_, behaviour, dt,
-            values.brake);
+  ReadPedal(input, Axis::Throttle, pedals.Find(ZVC_PedalRole::Gas), Held(input, "w", "up"), keyboardGas_, behaviour,
+            dt, values.gas);
+  ReadPedal(input, Axis::Brake, pedals.Find(ZVC_PedalRole::Brake), Held(input, "s", "down"), keyboardBrake_,
+            behaviour, dt, values.brake);
 
   const ZVC_UIController* left = pedals.Find(ZVC_PedalRole::Left);
   const ZVC_UIController* right = pedals.Find(ZVC_PedalRole::Right);
@@ -45,7 +56,11 @@ void ZVC_DriverInput::Read(World& world, const ZVC_Settings::Behaviour& behaviou
   if (leftKey || rightKey) keyboardSteer_ = true;
   if ((left && left->pressing) || (right && right->pressing)) keyboardSteer_ = false;
   float target = 0.f;
-  if ((left || right) && !keyboardSteer_)
+  const bool steerTouched = (left && left->pressing) || (right && right->pressing);
+  if (!steerTouched && AnalogOwns(input, Axis::Steer)) {
+    keyboardSteer_ = false;
+    target = input.axis(Axis::Steer);
+  } else if ((left || right) && !keyboardSteer_)
     target = (right ? right->input : 0.f) - (left ? left->input : 0.f);
   else if (keyboardSteer_)
     target = (rightKey ? 1.f : 0.f) - (leftKey ? 1.f : 0.f);

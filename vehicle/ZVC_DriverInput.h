@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/platform/Input.h"
 #include "vehicle/ZVC_Settings.h"
 
 namespace bw {
@@ -26,8 +27,8 @@ class ZVC_DriverInput {
   void Read(World& world, const ZVC_Settings::Behaviour& behaviour, float dt, ZVC_DriverInputValues& values);
 
  private:
-  void ReadPedal(const ZVC_UIController* screen, bool key, bool& keysInUse, const ZVC_Settings::Behaviour& behaviour,
-                 float dt, float& value);
+  void ReadPedal(const Input& input, Axis axis, const ZVC_UIController* screen, bool key, bool& keysInUse,
+                 const ZVC_Settings::Behaviour& behaviour, float dt, float& value);
 
   bool keyboardGas_ = false;
   bool keyboardBrake_ = false;

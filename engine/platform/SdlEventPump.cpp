@@ -2,11 +2,27 @@
 
 #include <SDL.h>
 
+#include "engine/platform/SdlGamepads.h"
+#include "engine/platform/SdlHaptic.h"
 #include "engine/platform/SdlKeyNames.h"
+#include "engine/platform/SdlRumble.h"
+#include "engine/platform/SdlTilt.h"
 #include "engine/platform/Window.h"
 #include "engine/render/CanvasFit.h"
 
 namespace bw {
+
+SdlEventPump::SdlEventPump(Window& window)
+    : window_(window),
+      gamepads_(std::make_shared<SdlGamepads>()),
+      tilt_(std::make_unique<SdlTilt>()),
+      rumble_(std::make_shared<SdlRumble>(gamepads_, SdlHaptic::OpenFirstRumble())) {}
+
+SdlEventPump::~SdlEventPump() = default;
+
+std::weak_ptr<Vibration::Motor> SdlEventPump::vibration() const { return rumble_; }
+
+int SdlEventPump::gamepadCount() const { return gamepads_->count(); }
 
 int SdlEventPump::PointerFor(std::int64_t finger) {
   if (auto it = fingers_.find(finger); it != fingers_.end()) return it->second;
@@ -36,6 +52,8 @@ void SdlEventPump::Queue(PointerEvent e) {
 void SdlEventPump::ReleaseAll(Input& input) {
   for (const std::string& key : heldKeys_) input.QueueKeyUp(key);
   heldKeys_.clear();
+  gamepads_->ReleaseAll(input);
+  tilt_->ReleaseAll(input);
   const auto held = heldPointers_;
   for (const auto& [id, position] : held) Queue({id, position, PointerPhase::Up});
   fingers_.clear();
@@ -50,8 +68,11 @@ SdlEventPump::Result SdlEventPump::Poll(Input& input, const CanvasFit& fit) {
   };
   auto fingerAt = [&](float x, float y) { return fit.WindowToCanvas({x * drawable.x, y * drawable.y}); };
 
+  if (input.TakeTiltCalibrationRequest()) tilt_->Calibrate(input);
+
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
+    if (gamepads_->Handle(e, input)) continue;
     switch (e.type) {
       case SDL_QUIT:
         result.quit = true;
@@ -106,6 +127,9 @@ SdlEventPump::Result SdlEventPump::Poll(Input& input, const CanvasFit& fit) {
       default:
         break;
     }
+    // After the key itself: "q" and "e" still reach the game as keys, and the tilt they make
+    // comes after the press, so tilt is the device used last.
+    tilt_->Handle(e, input);
   }
   for (const PointerEvent& p : pending_) input.QueuePointer(p);
   pending_.clear();

@@ -125,6 +125,18 @@ TEST_F(ControllerSequencesTest, PedalsKeysOrCodeDriveTheInputs) {
   EXPECT_FLOAT_EQ(car.brakeInput, 0.f);
   EXPECT_FLOAT_EQ(car.steerInput, 1.f);
 
+  // A gamepad trigger or the phone's tilt takes over once moved, until keys or the screen are used.
+  EventSystem::PointerUpOn(right.gameObject(), 3);
+  w->input().QueueAxis(Axis::Throttle, 0.8f, Device::Gamepad);
+  w->input().QueueAxis(Axis::Steer, -0.5f, Device::Tilt);
+  w.RunFor(1.0);
+  EXPECT_FLOAT_EQ(car.gasInput, 0.8f);
+  EXPECT_FLOAT_EQ(car.steerInput, -0.5f);
+  w->input().QueueKeyDown("w");
+  w.RunFor(1.0);
+  EXPECT_FLOAT_EQ(car.gasInput, 1.f);
+  w->input().QueueKeyUp("w");
+
   // Control taken away: pedals up, wheel straight, handbrake on.
   car.canControl = false;
   w.Step();

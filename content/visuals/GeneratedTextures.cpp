@@ -1,0 +1,185 @@
+#include "content/visuals/GeneratedTextures.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+#include "content/visuals/ValueNoise.h"
+#include "engine/core/Math.h"
+
+namespace bw::content {
+
+namespace {
+
+Color Mix(Color a, Color b, float t) {
+  t = std::clamp(t, 0.f, 1.f);
+  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+}
+
+Color Scaled(Color c, float s) { return {c.r * s, c.g * s, c.b * s, c.a}; }
+
+float SmoothStep(float lo, float hi, float v) {
+  const float t = std::clamp((v - lo) / (hi - lo), 0.f, 1.f);
+  return t * t * (3.f - 2.f * t);
+}
+
+// A different 0..1 value for every pixel: grain, gravel, blades of grass.
+float Grain(int x, int y, std::uint32_t seed) {
+  std::uint32_t h = static_cast<std::uint32_t>(x) * 0x8da6b343U ^ static_cast<std::uint32_t>(y) * 0xd8163841U ^
+                    seed * 0xcb1ab31fU;
+  h ^= h >> 13;
+  h *= 0x5bd1e995U;
+  h ^= h >> 15;
+  return static_cast<float>(h & 0xFFFFU) / 65535.f;
+}
+
+// Fills a w x h texture, top row first, from paint(x, y) -> colour.
+template <class Paint>
+std::shared_ptr<Texture> Painted(std::string name, int w, int h, Paint paint) {
+  auto t = std::make_shared<Texture>();
+  t->name = std::move(name);
+  t->width = w;
+  t->height = h;
+  t->rgba.resize(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
+  auto byte = [](float v) { return static_cast<unsigned char>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); };
+  unsigned char* p = t->rgba.data();
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x, p += 4) {
+      const Color c = paint(x, y);
+      p[0] = byte(c.r);
+      p[1] = byte(c.g);
+      p[2] = byte(c.b);
+      p[3] = byte(c.a);
+    }
+  return t;
+}
+
+constexpr Color kGrassDark{0.20f, 0.33f, 0.11f}, kGrassLight{0.36f, 0.50f, 0.17f}, kGrassDry{0.52f, 0.49f, 0.25f};
+
+// The grass at a point of a 16-cell lattice, shared by the meadow and the road's verges.
+Color GrassAt(const ValueNoise& patches, const ValueNoise& dryness, float x, float y, float grain) {
+  Color c = Mix(kGrassDark, kGrassLight, patches.Fractal(x, y, 4));
+  c = Mix(c, kGrassDry, SmoothStep(0.6f, 0.78f, dryness.Fractal(x * 0.5f, y * 0.5f, 2)) * 0.55f);
+  return Scaled(c, 0.82f + 0.36f * grain);
+}
+
+}  // namespace
+
+std::shared_ptr<Texture> GrassTexture() {
+  constexpr int kSize = 128;
+  const ValueNoise patches(11, 16), dryness(12, 8);
+  return Painted("Grass", kSize, kSize, [&](int x, int y) {
+    const float u = static_cast<float>(x) / kSize * 16.f, v = static_cast<float>(y) / kSize * 16.f;
+    return GrassAt(patches, dryness, u, v, Grain(x, y, 13));
+  });
+}
+
+std::shared_ptr<Texture> RoadTexture() {
+  // Across the band's 27 m and along one 16 m repeat: texels of about 10 cm both ways.
+  constexpr int kAcross = 256, kAlong = 128;
+  const ValueNoise patches(11, 16), dryness(12, 8), dirt(21, 16), edge(22, 16);
+  const Color dirtDark{0.36f, 0.28f, 0.19f}, dirtLight{0.53f, 0.43f, 0.31f}, gravel{0.52f, 0.47f, 0.4f};
+  const Color rut{0.24f, 0.18f, 0.12f};
+  return Painted("Road", kAcross, kAlong, [&](int x, int y) {
+    const float u = (static_cast<float>(x) + 0.5f) / kAcross;
+    const float across = std::fabs(u - 0.5f) * 2.f;  // 0 on the crown, 1 at the verge
+    const float fx = u * 16.f, fy = static_cast<float>(y) / kAlong * 16.f;
+    const float grain = Grain(x, y, 23);
+    Color c = Mix(dirtDark, dirtLight, dirt.Fractal(fx * 1.5f, fy, 4));
+    if (grain > 0.97f) c = Mix(c, gravel, 0.35f);
+    // Two worn ruts a truck's track apart, darker and wetter.
+    const float rutness = 1.f - SmoothStep(0.015f, 0.04f, std::fabs(across - 0.085f));
+    c = Mix(c, rut, rutness * (0.15f + 0.4f * dirt.Fractal(fx * 4.f, fy * 2.f, 2)));
+    c = Scaled(c, 0.9f + 0.2f * grain);
+    // Grass grows back in from the verges, and a little along the crown between the ruts.
+    const float ragged = across + 0.3f * (edge.Fractal(fx * 2.f, fy * 2.f, 3) - 0.5f);
+    const float grassy = std::max(SmoothStep(0.5f, 0.8f, ragged), 0.35f * (1.f - SmoothStep(0.0f, 0.05f, across)));
+    return grassy > 0.f ? Mix(c, GrassAt(patches, dryness, fx, fy, grain), grassy) : c;
+  });
+}
+
+std::shared_ptr<Texture> MudTexture() {
+  constexpr int kSize = 128;
+  const ValueNoise body(31, 8), churn(32, 16), puddles(33, 4);
+  const Color dark{0.17f, 0.12f, 0.08f}, light{0.33f, 0.24f, 0.15f}, wet{0.11f, 0.08f, 0.055f};
+  return Painted("Mud", kSize, kSize, [&](int x, int y) {
+    const float u = static_cast<float>(x) / kSize, v = static_cast<float>(y) / kSize;
+    // Churned ridges over a slow body, dark standing water in the hollows.
+    const float ridges = std::fabs(churn.Fractal(u * 16.f, v * 16.f, 2) - 0.5f) * 2.f;
+    Color c = Mix(dark, light, 0.6f * body.Fractal(u * 8.f, v * 8.f, 4) + 0.4f * ridges);
+    c = Mix(c, wet, 0.8f * SmoothStep(0.5f, 0.8f, puddles.Fractal(u * 4.f, v * 4.f, 3)));
+    return Scaled(c, 0.94f + 0.12f * Grain(x, y, 34));
+  });
+}
+
+std::shared_ptr<Texture> BarkTexture() {
+  constexpr int kWidth = 64, kHeight = 128;
+  // Plates three times taller than wide; the lattice repeats twice around, once up.
+  const ValueNoise streaks(41, 4);
+  const Color dark{0.20f, 0.13f, 0.08f}, light{0.42f, 0.30f, 0.20f};
+  return Painted("Bark", kWidth, kHeight, [&](int x, int y) {
+    const float u = static_cast<float>(x) / kWidth, v = static_cast<float>(y) / kHeight;
+    const float n = streaks.Fractal(u * 8.f, v * 4.f, 3);
+    Color c = Mix(dark, light, n);
+    if (n < 0.38f) c = Scaled(c, 0.6f);  // the cracks between plates
+    return Scaled(c, 0.9f + 0.2f * Grain(x, y, 43));
+  });
+}
+
+std::shared_ptr<Texture> NeedlesTexture() {
+  constexpr int kSize = 64;
+  const ValueNoise clumps(51, 8);
+  const Color dark{0.08f, 0.20f, 0.09f}, light{0.19f, 0.35f, 0.14f};
+  return Painted("Needles", kSize, kSize, [&](int x, int y) {
+    const float u = static_cast<float>(x) / kSize, v = static_cast<float>(y) / kSize;
+    return Scaled(Mix(dark, light, clumps.Fractal(u * 8.f, v * 8.f, 3)), 0.75f + 0.5f * Grain(x, y, 53));
+  });
+}
+
+std::shared_ptr<Texture> StoneTexture() {
+  constexpr int kSize = 64;
+  const ValueNoise body(61, 4), lichen(62, 8);
+  const Color dark{0.40f, 0.40f, 0.38f}, light{0.62f, 0.61f, 0.58f}, moss{0.42f, 0.48f, 0.28f};
+  return Painted("Stone", kSize, kSize, [&](int x, int y) {
+    const float u = static_cast<float>(x) / kSize, v = static_cast<float>(y) / kSize;
+    Color c = Mix(dark, light, body.Fractal(u * 4.f, v * 4.f, 4));
+    c = Mix(c, moss, SmoothStep(0.62f, 0.72f, lichen.Fractal(u * 8.f, v * 8.f, 2)) * 0.8f);
+    return Scaled(c, 0.85f + 0.3f * Grain(x, y, 63));
+  });
+}
+
+std::shared_ptr<Texture> TyreTreadTexture() {
+  constexpr int kWidth = 64, kHeight = 128;
+  constexpr float kLugs = 18.f;  // chevrons once around
+  const Color rubber{0.13f, 0.13f, 0.14f}, groove{0.04f, 0.04f, 0.045f}, sidewall{0.10f, 0.10f, 0.11f};
+  return Painted("TyreTread", kWidth, kHeight, [&](int x, int y) {
+    const float u = (static_cast<float>(x) + 0.5f) / kWidth, v = (static_cast<float>(y) + 0.5f) / kHeight;
+    const float grain = 0.92f + 0.16f * Grain(x, y, 73);
+    if (u < 0.25f || u > 0.75f) return Scaled(sidewall, grain);
+    const float lug = v * kLugs + std::fabs(u - 0.5f) * 2.2f;
+    return Scaled(lug - std::floor(lug) < 0.35f ? groove : rubber, grain);
+  });
+}
+
+std::shared_ptr<Texture> TyreMudTexture() {
+  constexpr int kSize = 64;
+  const ValueNoise clumps(81, 8);
+  const Color dark{0.24f, 0.17f, 0.10f}, light{0.44f, 0.33f, 0.21f};
+  return Painted("TyreMud", kSize, kSize, [&](int x, int y) {
+    const float u = static_cast<float>(x) / kSize, v = static_cast<float>(y) / kSize;
+    return Scaled(Mix(dark, light, clumps.Fractal(u * 8.f, v * 8.f, 3)), 0.9f + 0.2f * Grain(x, y, 83));
+  });
+}
+
+std::shared_ptr<Texture> WaterRippleTexture() {
+  constexpr int kSize = 64;
+  const ValueNoise r(91, 4), g(92, 4), b(93, 4);
+  return Painted("WaterRipples", kSize, kSize, [&](int x, int y) {
+    const float u = static_cast<float>(x) / kSize * 4.f, v = static_cast<float>(y) / kSize * 4.f;
+    return Color(0.55f + 0.35f * r.Fractal(u, v, 3), 0.55f + 0.35f * g.Fractal(u, v, 3),
+                 0.6f + 0.25f * b.Fractal(u, v, 3), 1.f);
+  });
+}
+
+}  // namespace bw::content

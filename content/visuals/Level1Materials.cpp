@@ -1,0 +1,56 @@
+#include "content/visuals/Level1Materials.h"
+
+#include "content/visuals/GeneratedTextures.h"
+#include "game/terrain/ZVC_WheelCollider.h"
+
+namespace bw::content {
+
+namespace {
+
+std::shared_ptr<Material> Standard(const char* name, Color color, float gloss = 0.f) {
+  auto m = std::make_shared<Material>("Standard");
+  m->name = name;
+  m->SetColor(color);
+  m->SetFloat("_Glossiness", gloss);
+  return m;
+}
+
+}  // namespace
+
+Level1Materials Level1Materials::Make() {
+  Level1Materials m;
+  m.grass = Standard("Grass", Color::white());
+  m.road = Standard("Road", Color::white(), 0.05f);
+  m.stone = Standard("Stone", Color::white(), 0.1f);
+  m.bark = Standard("Bark", Color::white());
+  m.needles = Standard("Needles", Color::white());
+
+  m.paint = Standard("TruckPaint", Color(0.72f, 0.16f, 0.08f), 0.45f);
+  m.cranePaint = Standard("CranePaint", Color(0.86f, 0.62f, 0.08f), 0.35f);
+  m.metal = Standard("Steel", Color(0.2f, 0.2f, 0.21f), 0.3f);
+  m.glass = Standard("Glass", Color(0.1f, 0.14f, 0.18f), 0.95f);
+  m.headlamp = Standard("Headlamp", Color(1.f, 0.97f, 0.85f), 0.9f);
+  m.taillamp = Standard("Taillamp", Color(0.8f, 0.05f, 0.03f), 0.7f);
+
+  m.tyre = std::make_shared<Material>("Blend 2 Textures");
+  m.tyre->name = "Tyre";
+  m.tyre->SetTextureScale("_Texture2", {1.f, 4.f});
+  m.tyre->SetFloat("_Blend", game::ZVC_WheelCollider::kCleanBlend);
+  m.wheel = Standard("WheelSteel", Color(0.62f, 0.62f, 0.6f), 0.4f);
+  return m;
+}
+
+void Level1Materials::PaintGround() {
+  grass->SetMainTexture(GrassTexture());
+  road->SetMainTexture(RoadTexture());
+}
+
+void Level1Materials::PaintProps() {
+  stone->SetMainTexture(StoneTexture());
+  bark->SetMainTexture(BarkTexture());
+  needles->SetMainTexture(NeedlesTexture());
+  tyre->SetMainTexture(TyreTreadTexture());
+  tyre->SetTexture("_Texture2", TyreMudTexture());
+}
+
+}  // namespace bw::content
