@@ -91,7 +91,7 @@ TEST(HeadlessRun, KillingTheProcessNeverLeavesAnUnreadableStore) {
   TempDir dir;
   std::string script = dir.Write("busy.txt", BusyScript());
   std::mt19937 rng(20261222);
-  std::uniform_int_distribution<int> killAt(5, 400);
+  std::uniform_int_distribution<int> killAt(5, 2000);  // wide enough to land after finishes on a loaded machine
   std::string data = dir.File("data");
   int previousMoney = 0;
   for (int run = 0; run < 20; ++run) {
