@@ -4,10 +4,6 @@
 #include "engine/core/Ref.h"
 #include "vehicle/ZVC_CarController.h"
 
-namespace bw {
-class AudioSource;
-}
-
 namespace bw::content {
 
 // The engine's drone on the AudioSource of the same object: its pitch follows the engine's

@@ -25,7 +25,8 @@ Vector3 FollowCamera::GroundHeading(const Transform& t) const {
 }
 
 Vector3 FollowCamera::Wanted(const Transform& t) const {
-  return t.position() - heading_ * distance + Vector3::up() * height;
+  const Vector3 back = Quaternion::AngleAxis(sideAngle, Vector3::up()) * heading_;
+  return t.position() - back * distance + Vector3::up() * height;
 }
 
 Vector3 FollowCamera::LookPoint(const Transform& t) const {

@@ -7,18 +7,19 @@
 
 namespace bw::content {
 
-// A chase camera: it keeps behind and above its target along the target's heading on the
-// ground, closing the gap smoothly so bumps and turns do not shake the view, and looks at a
-// point a little ahead of the target. A target that jumps away (a stage restart) is followed
-// at once instead of flown after.
+// A chase camera: it keeps behind and above its target, a little round to one side of its
+// heading on the ground, closing the gap smoothly so bumps and turns do not shake the view, and
+// looks at a point a little ahead of the target. A target that jumps away (a stage restart) is
+// followed at once instead of flown after.
 class FollowCamera : public ComponentOf<FollowCamera> {
  public:
   Ref<Transform> target;
-  float distance = 7.f;         // behind the target
-  float height = 6.f;           // above the target's origin
+  float distance = 8.f;         // behind the target
+  float sideAngle = 30.f;       // degrees round from straight behind, towards the left side
+  float height = 5.f;           // above the target's origin
   float lookHeight = 0.5f;      // the point looked at, above the target's origin
-  float lookAhead = 5.f;        // and ahead of it
-  float positionSharpness = 3.f;  // per second: how quickly the camera closes the gap
+  float lookAhead = 2.f;        // and ahead of it
+  float positionSharpness = 5.f;  // per second: how quickly the camera closes the gap
   float headingSharpness = 2.f;   // per second: how quickly it swings round behind a turn
   float snapDistance = 40.f;
 

@@ -24,13 +24,13 @@ Level1Materials Level1Materials::Make() {
   m.stone = Standard("Stone", Color::white(), 0.1f);
   m.bark = Standard("Bark", Color::white());
   m.needles = Standard("Needles", Color::white());
+  m.leaves = Standard("Leaves", Color(1.15f, 1.3f, 0.95f));
 
   m.paint = Standard("TruckPaint", Color(0.72f, 0.16f, 0.08f), 0.45f);
   m.cranePaint = Standard("CranePaint", Color(0.86f, 0.62f, 0.08f), 0.35f);
   m.metal = Standard("Steel", Color(0.2f, 0.2f, 0.21f), 0.3f);
   m.glass = Standard("Glass", Color(0.1f, 0.14f, 0.18f), 0.95f);
-  m.headlamp = Standard("Headlamp", Color(1.f, 0.97f, 0.85f), 0.9f);
-  m.taillamp = Standard("Taillamp", Color(0.8f, 0.05f, 0.03f), 0.7f);
+  m.lamps = Standard("Lamps", Color::white(), 0.9f);  // lamp glass, coloured per vertex
 
   m.tyre = std::make_shared<Material>("Blend 2 Textures");
   m.tyre->name = "Tyre";
@@ -49,6 +49,7 @@ void Level1Materials::PaintProps() {
   stone->SetMainTexture(StoneTexture());
   bark->SetMainTexture(BarkTexture());
   needles->SetMainTexture(NeedlesTexture());
+  leaves->SetMainTexture(NeedlesTexture());
   tyre->SetMainTexture(TyreTreadTexture());
   tyre->SetTexture("_Texture2", TyreMudTexture());
 }

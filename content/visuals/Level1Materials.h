@@ -9,8 +9,8 @@ namespace bw::content {
 // One of each material level 1's scenery and truck draw with. Sharing them is what lets equal
 // meshes draw as one instanced call and static batches merge by material.
 struct Level1Materials {
-  std::shared_ptr<Material> grass, road, stone, bark, needles;
-  std::shared_ptr<Material> paint, cranePaint, metal, glass, headlamp, taillamp;
+  std::shared_ptr<Material> grass, road, stone, bark, needles, leaves;
+  std::shared_ptr<Material> paint, cranePaint, metal, glass, lamps;
   // "Blend 2 Textures": clean tread blended towards mud by _Blend. Each truck wheel takes its own
   // copy when it starts, so mud builds up wheel by wheel.
   std::shared_ptr<Material> tyre, wheel;
@@ -19,7 +19,7 @@ struct Level1Materials {
   // the painting over the two steps below.
   static Level1Materials Make();
   void PaintGround();  // grass and road
-  void PaintProps();   // stone, bark, needles and tyres
+  void PaintProps();   // stone, bark, needles, leaves and tyres
 };
 
 }  // namespace bw::content

@@ -33,13 +33,14 @@ void AddSkyAndSun(Scene& scene) {
   RenderSettings& settings = RenderSettings::Of(scene.world());
   settings.fog = true;
   settings.fogColor = kLevel1Sky;
-  // The truck and what is around it stay clear; the graphics quality decides where fog ends.
-  settings.fogStartDistance = 10.f;
-  settings.fogEndDistance = 120.f;
+  // The truck and what is around it stay clear; the truck's quality setting decides where the
+  // fog ends (and the camera's reach with it).
+  settings.fogStartDistance = 12.f;
   settings.ambientLight = Color(0.42f, 0.45f, 0.5f);
 
   GameObject& sun = scene.CreateGameObject("Sun");
-  sun.transform().SetEulerAngles({48.f, -35.f, 0.f});
+  // From behind the truck's left, where the camera looks from.
+  sun.transform().SetEulerAngles({50.f, 35.f, 0.f});
   auto& light = sun.AddComponent<Light>();
   light.color = Color(1.f, 0.96f, 0.88f);
   light.intensity = 1.05f;
@@ -89,8 +90,11 @@ void AddLevel1VisualSteps(SceneSteps& steps) {
   AddDrawnStep(steps, [materials](Scene&) { materials->PaintProps(); });
   for (int row = 0; row < TerrainMesh::kChunksPerSide; ++row)
     AddDrawnStep(steps, [materials, row](Scene& scene) { Level1Scenery::AddGroundRow(scene, *materials, row); });
-  AddDrawnStep(steps, [materials](Scene& scene) { Level1Scenery::AddRocks(scene, *materials); });
-  AddDrawnStep(steps, [](Scene& scene) { Level1Scenery::Batch(scene); });
+  AddDrawnStep(steps, [](Scene& scene) { Level1Scenery::BatchGround(scene); });
+  AddDrawnStep(steps, [materials](Scene& scene) {
+    Level1Scenery::AddRocks(scene, *materials);
+    Level1Scenery::AddUndergrowth(scene, *materials);
+  });
   AddDrawnStep(steps, [materials](Scene& scene) {
     Level1Scenery::AddTreeModels(scene, *materials);
     if (vehicle::ZVC_CarController* truck = Truck(scene)) TruckDresser::Dress(*truck, *materials);

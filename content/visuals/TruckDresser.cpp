@@ -47,7 +47,7 @@ GameObject& TyreModel(World& world, const std::string& name, Transform& parent, 
 void TruckDresser::Dress(vehicle::ZVC_CarController& truck, const Level1Materials& m) {
   World& world = truck.world();
   Transform& root = truck.transform();
-  const Materials body = {m.paint, m.metal, m.glass, m.headlamp, m.taillamp};
+  const Materials body = {m.paint, m.metal, m.glass, m.lamps};
   Model(world, "TruckModel", root, TruckMeshes::Body(), body);
   Model(world, "CraneModel", root, TruckMeshes::Crane(), {m.cranePaint, m.metal});
 

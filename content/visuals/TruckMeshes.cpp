@@ -6,6 +6,7 @@ namespace bw::content {
 
 namespace {
 
+constexpr Color kHeadlight{1.f, 0.97f, 0.85f}, kTaillight{0.8f, 0.05f, 0.03f};
 constexpr float kBunkHeight = 1.7f;  // stakes above the bunk beam
 
 // A log bunk across the frame at z: the beam and a stake at each end, leaning out a little.
@@ -34,8 +35,8 @@ std::shared_ptr<Mesh> TruckMeshes::Body() {
     b.Quad(kGlass, {x, 1.9f, 2.3f}, {x, 2.7f, 2.3f}, {x, 2.7f, 3.6f}, {x, 1.9f, 3.6f}, {side, 0, 0});
     b.Box(kMetal, {side * 1.36f, 2.25f, 3.55f}, {0.06f, 0.45f, 0.2f});  // mirror
     b.Beam(kMetal, {side * 1.2f, 2.4f, 3.45f}, {side * 1.36f, 2.4f, 3.55f}, {0.04f, 0.04f});
-    b.Box(kHeadlamp, {side * 0.85f, 0.95f, 4.01f}, {0.36f, 0.2f, 0.04f});
-    b.Box(kTaillamp, {side * 1.0f, 0.35f, -4.52f}, {0.3f, 0.14f, 0.05f});
+    b.Box(kLamps, {side * 0.85f, 0.95f, 4.01f}, {0.36f, 0.2f, 0.04f}, Quaternion::identity(), kHeadlight);
+    b.Box(kLamps, {side * 1.0f, 0.35f, -4.52f}, {0.3f, 0.14f, 0.05f}, Quaternion::identity(), kTaillight);
     b.Box(kMetal, {side * 1.1f, 0.55f, -1.9f}, {0.56f, 0.06f, 3.3f});  // fender over the rear axles
     b.Box(kMetal, {side * 0.75f, 0.5f, 1.95f}, {0.35f, 0.08f, 0.4f});  // cab step
   }
@@ -85,7 +86,7 @@ std::shared_ptr<Mesh> TruckMeshes::Trailer() {
     b.Box(kMetal, {side * 0.45f, 0.45f, -0.8f}, {0.18f, 0.28f, 4.8f});       // rail
     b.Box(kMetal, {side * 1.1f, 0.55f, -1.35f}, {0.56f, 0.06f, 2.7f});        // fender over the tandem
     b.Box(kMetal, {side * 0.8f, -0.05f, -1.35f}, {0.14f, 0.18f, 1.7f});       // walking beam
-    b.Box(kTaillamp, {side * 1.0f, 0.45f, -3.27f}, {0.3f, 0.14f, 0.05f});
+    b.Box(kLamps, {side * 1.0f, 0.45f, -3.27f}, {0.3f, 0.14f, 0.05f}, Quaternion::identity(), kTaillight);
   }
   for (float z : {-3.1f, -1.35f, 0.6f}) b.Box(kMetal, {0, 0.45f, z}, {0.9f, 0.12f, 0.15f});
   b.Box(kMetal, {0, 0.45f, -3.2f}, {2.3f, 0.16f, 0.12f});  // rear bar

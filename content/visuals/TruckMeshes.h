@@ -15,9 +15,8 @@ class TruckMeshes {
   static constexpr int kPaint = 0;
   static constexpr int kMetal = 1;
   static constexpr int kGlass = 2;
-  static constexpr int kHeadlamp = 3;
-  static constexpr int kTaillamp = 4;
-  static constexpr int kSubmeshes = 5;
+  static constexpr int kLamps = 3;  // one material for every lamp, coloured per vertex
+  static constexpr int kSubmeshes = 4;
 
   // Cab over the front axle, frame rails, tanks, exhaust, the cab guard and two log bunks.
   static std::shared_ptr<Mesh> Body();

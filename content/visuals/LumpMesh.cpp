@@ -1,4 +1,4 @@
-#include "content/visuals/BoulderMesh.h"
+#include "content/visuals/LumpMesh.h"
 
 #include <array>
 #include <cmath>
@@ -44,33 +44,48 @@ void Split(std::vector<Vector3>& corners, std::vector<Face>& faces) {
 
 }  // namespace
 
-std::shared_ptr<Mesh> BoulderMesh::Build(std::uint32_t seed) {
+std::shared_ptr<Mesh> LumpMesh::Build(std::uint32_t seed, int splits, bool smooth) {
   std::vector<Vector3> corners;
   std::vector<Face> faces;
   Icosahedron(corners, faces);
-  Split(corners, faces);
+  for (int i = 0; i < splits; ++i) Split(corners, faces);
 
   Random random(seed);
   for (Vector3& c : corners) {
     c = c * (0.5f * random.Range(0.8f, 1.12f));
     c.y = std::max(c.y, -0.22f);  // where it sits on the ground
   }
+  const Color top{0.78f, 0.92f, 0.66f};
+  auto tint = [&](Vector3 n, float shade) {
+    const float t = std::clamp((n.y - 0.3f) / 0.4f, 0.f, 1.f);
+    return Color(shade * (1.f + (top.r - 1.f) * t), shade * (1.f + (top.g - 1.f) * t), shade * (1.f + (top.b - 1.f) * t));
+  };
+  auto uv = [](Vector3 p) { return Vector2(p.x + p.z, p.y + 0.5f * (p.x - p.z)); };
   MeshBuilder b;
-  const Color moss{0.78f, 0.92f, 0.66f};
+  if (smooth) {
+    // Corner normals point out from the middle, which rounds the lump off.
+    for (const Vector3& c : corners) {
+      const Vector3 n = (c + Vector3(0, 0.1f, 0)).normalized();
+      b.Vertex(c, n, uv(c), tint(n, random.Range(0.85f, 1.05f)));
+    }
+    for (const Face& f : faces) {
+      const Vector3 centre = (corners[f[0]] + corners[f[1]] + corners[f[2]]) / 3.f;
+      b.Triangle(0, static_cast<std::uint32_t>(f[0]), static_cast<std::uint32_t>(f[1]), static_cast<std::uint32_t>(f[2]),
+                 centre);
+    }
+    return b.Build("Lump");
+  }
   for (const Face& f : faces) {
     const Vector3 a = corners[f[0]], bb = corners[f[1]], c = corners[f[2]];
     const Vector3 centre = (a + bb + c) / 3.f;
     Vector3 n = Vector3::Cross(bb - a, c - a).normalized();
     if (Vector3::Dot(n, centre) < 0.f) n = -n;
-    const float shade = random.Range(0.85f, 1.05f);
-    Color tint{shade, shade, shade, 1.f};
-    if (n.y > 0.6f) tint = {moss.r * shade, moss.g * shade, moss.b * shade, 1.f};
-    auto uv = [](Vector3 p) { return Vector2(p.x + p.z, p.y + 0.5f * (p.x - p.z)); };
-    const std::uint32_t ia = b.Vertex(a, n, uv(a), tint), ib = b.Vertex(bb, n, uv(bb), tint),
-                        ic = b.Vertex(c, n, uv(c), tint);
+    const Color shade = tint(n.y > 0.6f ? Vector3::up() : Vector3::forward(), random.Range(0.85f, 1.05f));
+    const std::uint32_t ia = b.Vertex(a, n, uv(a), shade), ib = b.Vertex(bb, n, uv(bb), shade),
+                        ic = b.Vertex(c, n, uv(c), shade);
     b.Triangle(0, ia, ib, ic, n);
   }
-  return b.Build("Boulder");
+  return b.Build("Lump");
 }
 
 }  // namespace bw::content
