@@ -1,4 +1,6 @@
 #include <benchmark/benchmark.h>
+
+#include "bench/OffscreenBench.h"
 #include <epoxy/gl.h>
 #include <sched.h>
 
@@ -70,20 +72,11 @@ void BM_Level1Frame(benchmark::State& state) {
     state.SkipWithError("cannot pin to the asked processors");
     return;
   }
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  std::string error;
-  WindowOptions options;
-  options.vsync = false;
-  auto window = Window::Open(options, error);
-  if (!window) {
-    state.SkipWithError(("no OpenGL context: " + error).c_str());
-    return;
-  }
+  auto window = bench::OpenOffscreenWindow(state);
+  if (!window) return;
   {
     World world(WorldOptions{":memory:", 1, false, false});
-    world.AddService(std::make_unique<Renderer>(world));
-    Renderer& renderer = *world.FindService<Renderer>();
-    renderer.SetScreenSize(window->drawableWidth(), window->drawableHeight());
+    Renderer& renderer = bench::AddRenderer(world, *window);
     world.store().SetInt(game::keys::kQlty, quality);
     world.scenes().SetBuildList(content::MakeBuildList());
     world.scenes().LoadScene(game::scenes::kFirstLevel);

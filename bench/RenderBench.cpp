@@ -1,4 +1,6 @@
 #include <benchmark/benchmark.h>
+
+#include "bench/OffscreenBench.h"
 #include <epoxy/gl.h>
 
 #include <algorithm>
@@ -115,20 +117,11 @@ void BuildScene(World& world) {
 
 // Median time of a whole frame (logic, drawing and the GPU finishing it) at 1280 x 720.
 void BM_RenderFrame(benchmark::State& state) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  std::string error;
-  WindowOptions options;
-  options.vsync = false;
-  auto window = Window::Open(options, error);
-  if (!window) {
-    state.SkipWithError(("no OpenGL context: " + error).c_str());
-    return;
-  }
+  auto window = bench::OpenOffscreenWindow(state);
+  if (!window) return;
   {
     World world(WorldOptions{":memory:", 1, false, false});
-    world.AddService(std::make_unique<Renderer>(world));
-    Renderer& renderer = *world.FindService<Renderer>();
-    renderer.SetScreenSize(window->drawableWidth(), window->drawableHeight());
+    Renderer& renderer = bench::AddRenderer(world, *window);
     QualitySettings::Of(world).SetLevel(static_cast<int>(state.range(0)));
     BuildScene(world);
     for (int i = 0; i < 30; ++i) world.Frame(1.0 / 60);  // shaders compiled, smoke at full flow
