@@ -5,6 +5,7 @@
 
 #include "content/Bind.h"
 #include "content/Level1World.h"
+#include "content/SpeedLabel.h"
 #include "content/UiFactory.h"
 #include "content/visuals/ControlClicks.h"
 #include "content/visuals/Level1Visuals.h"
@@ -61,16 +62,23 @@ void BuildDrivingScreen(Scene& scene, Level1Parts& parts) {
   // Pedals and steering buttons: held down by fingers, read by the truck.
   struct Pedal {
     const char* name;
+    const char* caption;
     vehicle::ZVC_PedalRole role;
     UiPlace place;
-  } pedals[] = {{"Gas", vehicle::ZVC_PedalRole::Gas, UiPlace::At({1, 0}, {-240, 110}, {150, 190})},
-                {"Brake", vehicle::ZVC_PedalRole::Brake, UiPlace::At({1, 0}, {-410, 90}, {170, 140})},
-                {"Left", vehicle::ZVC_PedalRole::Left, UiPlace::At({0, 0}, {110, 110}, {150, 150})},
-                {"Right", vehicle::ZVC_PedalRole::Right, UiPlace::At({0, 0}, {290, 110}, {150, 150})}};
+  } pedals[] = {{"Gas", "GAS", vehicle::ZVC_PedalRole::Gas, UiPlace::At({1, 0}, {-240, 110}, {150, 190})},
+                {"Brake", "BRAKE", vehicle::ZVC_PedalRole::Brake, UiPlace::At({1, 0}, {-410, 90}, {170, 140})},
+                {"Left", "<", vehicle::ZVC_PedalRole::Left, UiPlace::At({0, 0}, {110, 110}, {150, 150})},
+                {"Right", ">", vehicle::ZVC_PedalRole::Right, UiPlace::At({0, 0}, {290, 110}, {150, 150})}};
   for (const Pedal& p : pedals) {
     GameObject& pedal = ui.Panel(hud.transform(), p.name, p.place, Color(0.1f, 0.1f, 0.1f, 0.6f));
     pedal.AddComponent<vehicle::ZVC_UIController>().role = p.role;
+    Text& caption = ui.Label(pedal.transform(), std::string(p.name) + "Label", UiPlace::Stretch(), p.caption, 30);
+    caption.bold = true;
+    caption.raycastTarget = false;
   }
+  Text& speed = ui.Label(hud.transform(), "SpeedText", UiPlace::At({0.5f, 0}, {0, 60}, {260, 70}), "0 km/h", 40);
+  speed.bold = true;
+  speed.gameObject().AddComponent<SpeedLabel>();
 
   // The gear-knob panel: the hint slides from its start marker down to the knob.
   GameObject& knobPanel = ui.Element(hud.transform(), "GearPanel", UiPlace::At({1, 0}, {-90, 220}, {120, 360}));

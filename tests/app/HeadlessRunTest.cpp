@@ -31,10 +31,16 @@ TEST(HeadlessRun, FinishingStageZeroAndGoingOnRecordsProgressAndMoney) {
 
 TEST(HeadlessRun, HoldingGasDrivesTheTruckIntoStageZerosFinish) {
   TempDir dir;
-  std::string script = dir.Write("gas.txt", "0.5 hold Gas 40\n");
+  std::string script = dir.Write("gas.txt", "0.5 hold Gas 40\n0.2 print SpeedText\n3.0 print SpeedText\n");
   ProcessResult r = RunBogwood({"--headless", "--scene", "2", "--data-dir", dir.File("data"), "--script", script,
-                                "--seconds", "30", "--print-store"});
+                                "--seconds", "30", "--print-store", "--log", dir.File("log.txt")});
   ASSERT_EQ(r.exitCode, 0) << r.err;
+  // The speed readout starts at rest and shows the truck under way.
+  std::string log = ReadFile(dir.File("log.txt"));
+  EXPECT_NE(log.find("print SpeedText active=1 text=\"0 km/h\""), std::string::npos) << log;
+  size_t moving = log.rfind("print SpeedText active=1 text=\"");
+  ASSERT_NE(moving, std::string::npos);
+  EXPECT_GT(std::stoi(log.substr(moving + 31)), 5) << log.substr(moving, 60);
   EXPECT_NE(r.out.find("Level1\tint\t1\n"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("Money\tint\t800\n"), std::string::npos) << r.out;
 }
