@@ -84,21 +84,8 @@ void BM_Level1Frame(benchmark::State& state) {
     for (int i = 0; i < 120; ++i) world.Frame(1.0 / 60);
     glFinish();
 
-    std::vector<double> ms;
-    for (auto _ : state) {
-      const auto start = std::chrono::steady_clock::now();
-      world.Frame(1.0 / 60);
-      glFinish();
-      window->Swap();
-      ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    }
-    std::sort(ms.begin(), ms.end());
-    state.counters["median_ms"] = ms[ms.size() / 2];
-    state.counters["triangles"] = static_cast<double>(renderer.stats().triangles);
-    state.counters["draw_calls"] = renderer.stats().drawCalls;
-    state.counters["shadow_calls"] = renderer.stats().shadowDrawCalls;
+    bench::TimeFrames(state, world, *window, renderer);
     state.counters["ui_calls"] = renderer.stats().uiDrawCalls;
-    state.counters["mesh_draws"] = renderer.stats().meshDraws;
     state.counters["threads"] = ThreadCount();
   }
 }

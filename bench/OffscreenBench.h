@@ -1,10 +1,14 @@
 #pragma once
 
 #include <benchmark/benchmark.h>
+#include <epoxy/gl.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/World.h"
 #include "engine/platform/Window.h"
@@ -30,6 +34,25 @@ inline bw::Renderer& AddRenderer(bw::World& world, const bw::Window& window) {
   bw::Renderer& renderer = *world.FindService<bw::Renderer>();
   renderer.SetScreenSize(window.drawableWidth(), window.drawableHeight());
   return renderer;
+}
+
+// Times whole frames (logic, drawing and the GPU finishing) for the benchmark's iterations and
+// reports the median and what the last frame drew.
+inline void TimeFrames(benchmark::State& state, bw::World& world, bw::Window& window, bw::Renderer& renderer) {
+  std::vector<double> ms;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    world.Frame(1.0 / 60);
+    glFinish();
+    window.Swap();
+    ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+  }
+  std::sort(ms.begin(), ms.end());
+  state.counters["median_ms"] = ms.empty() ? 0.0 : ms[ms.size() / 2];
+  state.counters["triangles"] = static_cast<double>(renderer.stats().triangles);
+  state.counters["draw_calls"] = renderer.stats().drawCalls;
+  state.counters["shadow_calls"] = renderer.stats().shadowDrawCalls;
+  state.counters["mesh_draws"] = renderer.stats().meshDraws;
 }
 
 }  // namespace bench

@@ -127,21 +127,7 @@ void BM_RenderFrame(benchmark::State& state) {
     for (int i = 0; i < 30; ++i) world.Frame(1.0 / 60);  // shaders compiled, smoke at full flow
     glFinish();
 
-    std::vector<double> ms;
-    for (auto _ : state) {
-      const auto start = std::chrono::steady_clock::now();
-      world.Frame(1.0 / 60);
-      glFinish();
-      window->Swap();
-      ms.push_back(
-          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    }
-    std::sort(ms.begin(), ms.end());
-    state.counters["median_ms"] = ms[ms.size() / 2];
-    state.counters["triangles"] = static_cast<double>(renderer.stats().triangles);
-    state.counters["draw_calls"] = renderer.stats().drawCalls;
-    state.counters["shadow_calls"] = renderer.stats().shadowDrawCalls;
-    state.counters["mesh_draws"] = renderer.stats().meshDraws;
+    bench::TimeFrames(state, world, *window, renderer);
   }
 }
 BENCHMARK(BM_RenderFrame)

@@ -4,18 +4,19 @@
 #include <string>
 
 #include "engine/core/World.h"
-#include "engine/ui/Text.h"
 #include "game/common/SceneNames.h"
-#include "vehicle/ZVC_CarController.h"
 
 namespace bw::content {
 
+void SpeedLabel::Start() {
+  label_ = GetComponent<Text>();
+  if (GameObject* truck = world().FindWithTag(game::tags::kPlayer))
+    truck_ = truck->GetComponent<vehicle::ZVC_CarController>();
+}
+
 void SpeedLabel::Update() {
-  auto* label = GetComponent<Text>();
-  GameObject* truck = world().FindWithTag(game::tags::kPlayer);
-  auto* car = truck ? truck->GetComponent<vehicle::ZVC_CarController>() : nullptr;
-  if (!label || !car) return;
-  label->text = std::to_string(static_cast<int>(std::lround(car->speed))) + " km/h";
+  if (!label_ || !truck_) return;
+  label_->text = std::to_string(static_cast<int>(std::lround(truck_->speed))) + " km/h";
 }
 
 }  // namespace bw::content

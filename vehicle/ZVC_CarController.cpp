@@ -261,10 +261,8 @@ Routine ZVC_CarController::ChangingGear(int gear) {
   changingGear = true;
   const ZVC_Settings& settings = ZVC_Settings::Instance(world());
   if (settings.useTelemetry) world().log().Info("Shifted to: " + std::to_string(gear));
-  if (!settings.gearShiftingClips.empty()) {
-    const int pick = world().random().Range(0, static_cast<int>(settings.gearShiftingClips.size()));
-    PlayOneShot(settings.gearShiftingClips[static_cast<size_t>(pick)], settings.maxGearShiftingSoundVolume);
-  }
+  if (!settings.gearShiftingClips.empty())
+    PlayOneShot(RandomClip(settings.gearShiftingClips), settings.maxGearShiftingSoundVolume);
   co_await WaitSeconds{gearShiftingDelay};
   if (gear == -1) {
     currentGear = 0;
@@ -278,11 +276,15 @@ Routine ZVC_CarController::ChangingGear(int gear) {
 
 // ---- sounds ------------------------------------------------------------------------------------
 
+std::shared_ptr<AudioClip> ZVC_CarController::RandomClip(const std::vector<std::shared_ptr<AudioClip>>& clips) {
+  if (clips.empty()) return nullptr;
+  return clips[static_cast<size_t>(world().random().Range(0, static_cast<int>(clips.size())))];
+}
+
 void ZVC_CarController::OnCollisionFeedback(Collision&) {
   const ZVC_Settings& settings = ZVC_Settings::Instance(world());
   if (settings.crashClips.empty()) return;
-  const int pick = world().random().Range(0, static_cast<int>(settings.crashClips.size()));
-  PlayOneShot(settings.crashClips[static_cast<size_t>(pick)], settings.maxCrashSoundVolume);
+  PlayOneShot(RandomClip(settings.crashClips), settings.maxCrashSoundVolume);
 }
 
 void ZVC_CarController::PlayOneShot(const std::shared_ptr<AudioClip>& clip, float volume) {

@@ -140,6 +140,8 @@ class ZVC_CarController : public ComponentOf<ZVC_CarController> {
   virtual void OnCollisionFeedback(Collision& collision);
 
   void PlayOneShot(const std::shared_ptr<AudioClip>& clip, float volume);
+  // One clip of the list, chosen uniformly with the world's random source; null for an empty list.
+  std::shared_ptr<AudioClip> RandomClip(const std::vector<std::shared_ptr<AudioClip>>& clips);
 
  private:
   void UpdateSpeed();

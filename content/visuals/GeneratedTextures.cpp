@@ -127,14 +127,22 @@ std::shared_ptr<Texture> BarkTexture() {
   });
 }
 
-std::shared_ptr<Texture> NeedlesTexture() {
+// Two colours in fractal clumps with a pixel grain: pine needles, mud caked on a tyre.
+namespace {
+std::shared_ptr<Texture> ClumpTexture(const char* name, std::uint32_t seed, Color dark, Color light, float grainBase,
+                                      float grainSpan) {
   constexpr int kSize = 64;
-  const ValueNoise clumps(51, 8);
-  const Color dark{0.08f, 0.20f, 0.09f}, light{0.19f, 0.35f, 0.14f};
-  return Painted("Needles", kSize, kSize, [&](int x, int y) {
+  const ValueNoise clumps(seed, 8);
+  return Painted(name, kSize, kSize, [&](int x, int y) {
     const float u = static_cast<float>(x) / kSize, v = static_cast<float>(y) / kSize;
-    return Scaled(Mix(dark, light, clumps.Fractal(u * 8.f, v * 8.f, 3)), 0.75f + 0.5f * Grain(x, y, 53));
+    return Scaled(Mix(dark, light, clumps.Fractal(u * 8.f, v * 8.f, 3)),
+                  grainBase + grainSpan * Grain(x, y, seed + 2));
   });
+}
+}  // namespace
+
+std::shared_ptr<Texture> NeedlesTexture() {
+  return ClumpTexture("Needles", 51, {0.08f, 0.20f, 0.09f}, {0.19f, 0.35f, 0.14f}, 0.75f, 0.5f);
 }
 
 std::shared_ptr<Texture> StoneTexture() {
@@ -163,13 +171,7 @@ std::shared_ptr<Texture> TyreTreadTexture() {
 }
 
 std::shared_ptr<Texture> TyreMudTexture() {
-  constexpr int kSize = 64;
-  const ValueNoise clumps(81, 8);
-  const Color dark{0.24f, 0.17f, 0.10f}, light{0.44f, 0.33f, 0.21f};
-  return Painted("TyreMud", kSize, kSize, [&](int x, int y) {
-    const float u = static_cast<float>(x) / kSize, v = static_cast<float>(y) / kSize;
-    return Scaled(Mix(dark, light, clumps.Fractal(u * 8.f, v * 8.f, 3)), 0.9f + 0.2f * Grain(x, y, 83));
-  });
+  return ClumpTexture("TyreMud", 81, {0.24f, 0.17f, 0.10f}, {0.44f, 0.33f, 0.21f}, 0.9f, 0.2f);
 }
 
 std::shared_ptr<Texture> WaterRippleTexture() {

@@ -1,14 +1,13 @@
 #include "game/flow/FinishTallyOnShow.h"
 
 #include "engine/core/World.h"
-#include "game/common/SceneNames.h"
 #include "game/flow/GameEngine.h"
+#include "game/flow/StageReport.h"
 
 namespace bw::game {
 
 void FinishTallyOnShow::OnEnable() {
-  if (GameObject* canvas = world().Find(names::kCanvas))
-    if (auto* engine = canvas->GetComponent<GameEngine>()) engine->finwaiter();
+  if (GameEngine* engine = LevelController(world())) engine->finwaiter();
 }
 
 }  // namespace bw::game

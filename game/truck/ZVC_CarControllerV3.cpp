@@ -230,8 +230,7 @@ void ZVC_CarControllerV3::OnCollisionFeedback(Collision& collision) {
 
 void ZVC_CarControllerV3::PlayCrash() {
   const ZVC_Settings& settings = ZVC_Settings::Instance(world());
-  const auto& clip = settings.crashClips[static_cast<size_t>(
-      world().random().Range(0, static_cast<int>(settings.crashClips.size())))];
+  const auto clip = RandomClip(settings.crashClips);
   if (!clip) return;
   GameObject& holder = world().CreateGameObject("CrashSound", &transform());
   auto& source = holder.AddComponent<AudioSource>();
