@@ -74,8 +74,12 @@ void AddTrees(Scene& scene) {
   Random random(1701);  // the same forest every time
   for (int i = 0; i < kLevel1Trees; ++i) {
     float side = random.Range(0, 2) == 0 ? -1.f : 1.f;
-    float x = side * random.Range(Level1Terrain::kRoadHalfWidth + 4.f, 170.f);
-    float z = random.Range(-90.f, 290.f);
+    // Most line the road along the stages, where the driver sees them through the fog; the rest
+    // thin out up the banks and beyond the ends.
+    const bool verge = random.value() < 0.8f;
+    float reach = verge ? random.Range(1.5f, 8.f) : random.Range(8.f, 160.f);
+    float x = side * (Level1Terrain::kRoadHalfWidth + reach);
+    float z = verge ? random.Range(-30.f, 250.f) : random.Range(-90.f, 290.f);
     GameObject& tree = scene.CreateGameObject("pine_tree_" + std::to_string(i), &forest.transform());
     tree.tag = game::tags::kTree;
     tree.transform().SetPosition({x, Level1Terrain::HeightAt(x, z) + 6.f, z});

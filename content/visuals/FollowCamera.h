@@ -14,11 +14,11 @@ namespace bw::content {
 class FollowCamera : public ComponentOf<FollowCamera> {
  public:
   Ref<Transform> target;
-  float distance = 8.f;         // behind the target
-  float sideAngle = 30.f;       // degrees round from straight behind, towards the left side
-  float height = 5.f;           // above the target's origin
+  float distance = 9.f;         // behind the target
+  float sideAngle = 18.f;       // degrees round from straight behind, towards the left side
+  float height = 8.f;           // above the target's origin
   float lookHeight = 0.5f;      // the point looked at, above the target's origin
-  float lookAhead = 2.f;        // and ahead of it
+  float lookAhead = 3.f;        // and ahead of it
   float positionSharpness = 5.f;  // per second: how quickly the camera closes the gap
   float headingSharpness = 2.f;   // per second: how quickly it swings round behind a turn
   float snapDistance = 40.f;

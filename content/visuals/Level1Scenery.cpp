@@ -120,7 +120,7 @@ void Level1Scenery::AddUndergrowth(Scene& scene, const Level1Materials& m) {
   for (int attempt = 0; static_cast<int>(bushes.size()) < kBushes && attempt < kBushes * 4; ++attempt) {
     const float side = random.Range(0, 2) == 0 ? -1.f : 1.f;
     // Thickest at the forest's edge, along the verges, thinning out up the banks.
-    const float reach = -2.5f + 40.f * random.value() * random.value();
+    const float reach = -0.5f + 40.f * random.value() * random.value();
     const float x = side * (Level1Terrain::kRoadHalfWidth + reach);
     const float z = random.Range(-95.f, 295.f);
     const Vector3 size{random.Range(1.2f, 2.6f), random.Range(1.5f, 2.6f), random.Range(1.2f, 2.6f)};

@@ -35,7 +35,7 @@ void AddSkyAndSun(Scene& scene) {
   settings.fogColor = kLevel1Sky;
   // The truck and what is around it stay clear; the truck's quality setting decides where the
   // fog ends (and the camera's reach with it).
-  settings.fogStartDistance = 12.f;
+  settings.fogStartDistance = 13.f;
   settings.ambientLight = Color(0.42f, 0.45f, 0.5f);
 
   GameObject& sun = scene.CreateGameObject("Sun");

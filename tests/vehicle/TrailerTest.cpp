@@ -38,6 +38,8 @@ TEST(TrailerTest, StaysOnItsHitchThroughPullingTurningAndBraking) {
     }
   };
   drive(1.f, 0.f, 0.f, 8.0);
+  // Pulled straight, it trails straight behind.
+  EXPECT_GT(Vector3::Dot(trailer.transform().forward(), f.car().transform().forward()), std::cos(3.f * kDeg2Rad));
   const float pulling = trailer.rigid()->velocity().magnitude();
   EXPECT_NEAR(pulling, f.body().velocity().magnitude(), 0.3f);
   drive(0.3f, 0.f, 0.6f, 4.0);
