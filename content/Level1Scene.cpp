@@ -27,6 +27,8 @@ namespace {
 
 constexpr int kStages = 3;
 constexpr Color kPanelColor{0.05f, 0.08f, 0.05f, 0.85f};
+// The result panels open over the pause menu, whose buttons stay on it: they hide them fully.
+constexpr Color kResultPanelColor{0.05f, 0.08f, 0.05f, 1.f};
 
 // What the steps share while the scene is built.
 struct Level1Parts {
@@ -121,7 +123,7 @@ void BuildMenu(Scene& scene, Level1Parts& parts) {
   options.SetActive(false);
   engine.Options = &options;
 
-  GameObject& failed = ui.Panel(m, "FailedObj", UiPlace::Stretch(), kPanelColor);
+  GameObject& failed = ui.Panel(m, "FailedObj", UiPlace::Stretch(), kResultPanelColor);
   ui.Label(failed.transform(), "FailedTitle", UiPlace::At({0.5f, 1}, {0, -140}, {700, 80}), "Stage failed", 48);
   ui.TextButton(failed.transform(), "FailedRestart", UiPlace::Centered({-180, -60}, {300, 80}), "Restart",
                 Bind(dispatcher, &CallAndShowInterstitial::RequestReklam, 0));
@@ -130,7 +132,7 @@ void BuildMenu(Scene& scene, Level1Parts& parts) {
   failed.SetActive(false);
   engine.FailedObj = &failed;
 
-  GameObject& passed = ui.Panel(m, "PassedObj", UiPlace::Stretch(), kPanelColor);
+  GameObject& passed = ui.Panel(m, "PassedObj", UiPlace::Stretch(), kResultPanelColor);
   Transform& p = passed.transform();
   ui.Label(p, "PassedTitle", UiPlace::At({0.5f, 1}, {0, -90}, {700, 80}), "Stage complete", 48);
   GameObject& lines = ui.Element(p, "finTexts", UiPlace::Centered({0, 40}, {600, 260}));
