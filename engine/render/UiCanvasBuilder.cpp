@@ -52,6 +52,7 @@ void Visit(const GameObject& obj, const Canvas& canvas, UiDrawList& out, UiTextL
   if (!obj.activeInHierarchy()) return;
   if (const RectTransform* rt = obj.GetComponent<RectTransform>()) {
     const Rect rect = rt->ScreenRect(canvas.referenceResolution);
+    const size_t first = out.vertices().size();
     const Outline* outline = obj.GetComponent<Outline>();
     for (const Graphic* g : obj.GetComponents<Graphic>()) {
       if (!g->enabled()) continue;
@@ -61,6 +62,9 @@ void Visit(const GameObject& obj, const Canvas& canvas, UiDrawList& out, UiTextL
         AddGraphic(*g, rect, outline, out);
       }
     }
+    // Laid out unturned; a turned element's finished geometry is turned about its pivot.
+    if (out.vertices().size() > first)
+      out.RotateFrom(first, rt->PivotOnCanvas(canvas.referenceResolution), rt->TurnOnCanvas());
   }
   for (Transform* child : obj.transform().children()) Visit(child->gameObject(), canvas, out, text);
 }

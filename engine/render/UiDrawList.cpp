@@ -1,5 +1,7 @@
 #include "engine/render/UiDrawList.h"
 
+#include <cmath>
+
 namespace bw {
 
 void UiDrawList::Clear() {
@@ -23,6 +25,16 @@ void UiDrawList::AddQuad(const Rect& r, const Rect& uv, Color color,
   const UiVertex br{{r.x + r.width, r.y}, {uv.x + uv.width, uv.y}, color};
   AddTriangle(bl, tl, tr, texture);
   AddTriangle(bl, tr, br, texture);
+}
+
+void UiDrawList::RotateFrom(size_t first, Vector2 centre, float radians) {
+  if (radians == 0.f) return;
+  const float c = std::cos(radians), s = std::sin(radians);
+  for (size_t i = first; i < vertices_.size(); ++i) {
+    Vector2& p = vertices_[i].position;
+    const float dx = p.x - centre.x, dy = p.y - centre.y;
+    p = {centre.x + c * dx - s * dy, centre.y + s * dx + c * dy};
+  }
 }
 
 }  // namespace bw

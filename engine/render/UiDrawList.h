@@ -32,6 +32,10 @@ class UiDrawList {
   // uv is the part of the texture shown, in 0..1 with v up.
   void AddQuad(const Rect& rect, const Rect& uv, Color color, const std::shared_ptr<Texture>& texture);
 
+  // Turns the vertices added since `first` about a canvas point: an element rotated about the
+  // screen's normal. Positive radians turn anticlockwise (canvas y is up).
+  void RotateFrom(size_t first, Vector2 centre, float radians);
+
   const std::vector<UiVertex>& vertices() const { return vertices_; }
   const std::vector<Batch>& batches() const { return batches_; }
 

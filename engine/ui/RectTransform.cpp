@@ -1,5 +1,7 @@
 #include "engine/ui/RectTransform.h"
 
+#include <cmath>
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 
@@ -69,6 +71,18 @@ Rect RectTransform::ScreenRect(Vector2 canvasSize) const {
   float width = size.x * scale.x, height = size.y * scale.y;
   Vector2 at = ToCanvas(transform().position(), canvasSize);
   return {at.x - pivot.x * width, at.y - pivot.y * height, width, height};
+}
+
+Vector2 RectTransform::PivotOnCanvas(Vector2 canvasSize) const {
+  return ToCanvas(transform().position(), canvasSize);
+}
+
+float RectTransform::TurnOnCanvas() const {
+  const Canvas* root = Canvas::RootOf(gameObject());
+  if (!root || IsRootCanvas()) return 0.f;
+  const Quaternion relative = Quaternion::Inverse(root->transform().rotation()) * transform().rotation();
+  const Vector3 right = relative * Vector3::right();
+  return std::atan2(right.y, right.x);
 }
 
 Rect RectTransform::CanvasRect() const { return ScreenRect(Canvas::LayoutSizeOf(gameObject())); }

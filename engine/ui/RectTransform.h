@@ -9,7 +9,8 @@ namespace bw {
 // Where a UI element sits inside its parent's rectangle. Lives beside the Transform: the pivot
 // of the rectangle is the Transform's position, so code that moves a UI object's Transform moves
 // what is drawn, and anchoredPosition is that position seen from the anchors. The Transform's
-// scale scales the drawn rectangle about the pivot; rotation is ignored.
+// scale scales the drawn rectangle about the pivot; a turn about the screen's normal turns what is
+// drawn about the pivot (layout and pointer hits use the unturned rectangle).
 class RectTransform : public ComponentOf<RectTransform> {
  public:
   ~RectTransform() override;
@@ -34,6 +35,10 @@ class RectTransform : public ComponentOf<RectTransform> {
   Rect ScreenRect(Vector2 canvasSize) const;
   // ScreenRect at the layout size of the canvas this element belongs to.
   Rect CanvasRect() const;
+  // The pivot in canvas pixels, and the turn about the screen's normal (radians, anticlockwise)
+  // relative to the root canvas. The root canvas itself is never turned.
+  Vector2 PivotOnCanvas(Vector2 canvasSize) const;
+  float TurnOnCanvas() const;
 
  private:
   const RectTransform* LayoutParent() const;  // nearest ancestor with a RectTransform

@@ -6,11 +6,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/CanvasFit.h"
 #include "engine/render/ImageGeometry.h"
+#include "engine/render/UiCanvasBuilder.h"
 #include "engine/render/UiDrawList.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
 #include "tests/support/TestWorld.h"
 
 namespace bw::test {
@@ -104,6 +106,40 @@ TEST_F(ImageGeometryTest, TexturesBatchTogetherUntilTheTextureChanges) {
   }
   EXPECT_FLOAT_EQ(minU, 0.25f);
   EXPECT_FLOAT_EQ(maxV, 0.75f);
+}
+
+// A quarter turn about the screen's normal stands a wide image upright about its pivot, whether
+// the turn is the element's own or its parent's; the canvas's own turn does not count.
+TEST(UiCanvasBuilderTest, TurnedElementsAreDrawnTurnedAboutTheirPivot) {
+  for (bool turnParent : {false, true}) {
+    TestWorld world;
+    GameObject& canvasObj = world->CreateGameObject("Canvas");
+    canvasObj.AddComponent<RectTransform>();
+    auto& canvas = canvasObj.AddComponent<Canvas>();
+    canvasObj.transform().SetEulerAngles({0, 0, 30});
+    GameObject& holder = world->CreateGameObject("Holder", &canvasObj.transform());
+    holder.AddComponent<RectTransform>().sizeDelta = {10, 10};
+    GameObject& bar = world->CreateGameObject("Bar", &holder.transform());
+    auto& rect = bar.AddComponent<RectTransform>();
+    rect.sizeDelta = {200, 40};
+    rect.SetAnchoredPosition({0, 0});
+    bar.AddComponent<Image>();
+    (turnParent ? holder : bar).transform().SetLocalEulerAngles({0, 0, 90});
+
+    UiDrawList list;
+    UiCanvasBuilder::Build(canvas, list, nullptr);
+    ASSERT_EQ(list.vertices().size(), 6u);
+    Vector2 lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
+    for (const UiVertex& v : list.vertices()) {
+      lo = {std::min(lo.x, v.position.x), std::min(lo.y, v.position.y)};
+      hi = {std::max(hi.x, v.position.x), std::max(hi.y, v.position.y)};
+    }
+    EXPECT_NEAR(hi.x - lo.x, 40.f, 0.01f) << turnParent;
+    EXPECT_NEAR(hi.y - lo.y, 200.f, 0.01f) << turnParent;
+    // Centred on the canvas's middle either way.
+    EXPECT_NEAR((lo.x + hi.x) / 2, 640.f, 0.01f);
+    EXPECT_NEAR((lo.y + hi.y) / 2, 360.f, 0.01f);
+  }
 }
 
 TEST(CanvasFit, WindowPixelsMapToCanvasUnitsThroughTheScaler) {
