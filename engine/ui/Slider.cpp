@@ -28,7 +28,25 @@ void Slider::Store(float v, bool notify) {
   const float next = Constrain(v);
   if (next == value_) return;
   value_ = next;
+  ShowValue();
   if (notify) onValueChanged.Invoke(value_);
+}
+
+void Slider::ShowValue() {
+  const bool vertical = direction == Direction::BottomToTop || direction == Direction::TopToBottom;
+  const bool reversed = direction == Direction::RightToLeft || direction == Direction::TopToBottom;
+  const float n = normalizedValue();
+  const float at = reversed ? 1.f - n : n;
+  const int axis = vertical ? 1 : 0;
+  // Anchors move but the offset from them stays, so the part keeps its place relative to them.
+  auto place = [axis](RectTransform& rt, float lo, float hi) {
+    const Vector2 offset = rt.anchoredPosition();
+    (axis ? rt.anchorMin.y : rt.anchorMin.x) = lo;
+    (axis ? rt.anchorMax.y : rt.anchorMax.x) = hi;
+    rt.SetAnchoredPosition(offset);
+  };
+  if (RectTransform* handle = handleRect.get()) place(*handle, at, at);
+  if (RectTransform* fill = fillRect.get()) reversed ? place(*fill, at, 1.f) : place(*fill, 0.f, at);
 }
 
 void Slider::SetValue(float v) { Store(v, true); }

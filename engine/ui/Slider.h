@@ -1,10 +1,13 @@
 #pragma once
 
 #include "engine/core/Event.h"
+#include "engine/core/Ref.h"
 #include "engine/ui/PointerHandler.h"
 #include "engine/ui/Selectable.h"
 
 namespace bw {
+
+class RectTransform;
 
 // A value in [minValue, maxValue], set by code or by dragging along the slider's rectangle.
 class Slider : public ComponentOf<Slider, Selectable>, public PointerHandler {
@@ -16,6 +19,10 @@ class Slider : public ComponentOf<Slider, Selectable>, public PointerHandler {
   Direction direction = Direction::LeftToRight;
   // Fires only when the stored value actually changes.
   Event<float> onValueChanged;
+  // Optional parts that show the value: the handle's anchors sit at the value along the slider,
+  // the fill's span from the start to it. Both are children laid out inside the slider.
+  Ref<RectTransform> handleRect;
+  Ref<RectTransform> fillRect;
 
   float value() const { return value_; }
   // Works whether or not the slider is interactable: only pointers are locked out.
@@ -33,6 +40,7 @@ class Slider : public ComponentOf<Slider, Selectable>, public PointerHandler {
   void SetMaxValue(float v);
   void SetWholeNumbers(bool on);
 
+  void Start() override { ShowValue(); }
   void OnPointerDown(const PointerEventData& data) override;
   void OnDrag(const PointerEventData& data) override;
 
@@ -42,6 +50,7 @@ class Slider : public ComponentOf<Slider, Selectable>, public PointerHandler {
   float Constrain(float v) const;
   void Store(float v, bool notify);
   void SetFromPointer(Vector2 position);
+  void ShowValue();
 
   float minValue_ = 0.f;
   float maxValue_ = 1.f;

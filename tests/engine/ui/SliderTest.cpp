@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/RectTransform.h"
 #include "tests/engine/ui/UiTestScene.h"
 
 namespace bw {
@@ -131,6 +132,37 @@ TEST_F(SliderTest, PointerIsIgnoredWhenNotInteractableButCodeStillSets) {
   EXPECT_FLOAT_EQ(s.value(), 0);
   s.SetValue(0.4f);
   EXPECT_FLOAT_EQ(s.value(), 0.4f);
+}
+
+// The knob of a four-step vertical slider sits at its step, and the fill reaches it.
+TEST_F(SliderTest, HandleAndFillShowTheValue) {
+  for (auto dir : {Slider::Direction::BottomToTop, Slider::Direction::TopToBottom}) {
+    Slider& s = AddSlider({100, 100, 40, 300});
+    s.direction = dir;
+    s.SetMaxValue(3);
+    s.SetWholeNumbers(true);
+    GameObject& handle = AddElement(s.gameObject(), "Handle", {0, 0, 20, 20});
+    GameObject& fill = AddElement(s.gameObject(), "Fill", {0, 0, 40, 0});
+    auto& handleRt = *handle.GetComponent<RectTransform>();
+    handleRt.pivot = {0.5f, 0.5f};
+    handleRt.anchorMin.x = handleRt.anchorMax.x = 0.5f;
+    handleRt.SetAnchoredPosition({0, 0});
+    s.handleRect = &handleRt;
+    s.fillRect = fill.GetComponent<RectTransform>();
+    auto& fillRt = *fill.GetComponent<RectTransform>();
+    fillRt.anchorMin.x = 0;
+    fillRt.anchorMax.x = 1;
+    fillRt.sizeDelta = {0, 0};
+    fillRt.SetAnchoredPosition({0, 0});
+    for (float v : {3.f, 1.f, 0.f}) {
+      s.SetValue(v);
+      const float along = dir == Slider::Direction::BottomToTop ? v / 3 : 1 - v / 3;
+      const Rect h = handle.GetComponent<RectTransform>()->CanvasRect();
+      EXPECT_NEAR(h.y + h.height / 2, 100 + 300 * along, 0.01f) << v;
+      const Rect f = fillRt.CanvasRect();
+      EXPECT_NEAR(f.height, 300 * v / 3, 0.01f) << v;
+    }
+  }
 }
 
 }  // namespace
