@@ -9,20 +9,14 @@
 #include "engine/ui/Text.h"
 #include "game/truck/GearInfo.h"
 #include "game/truck/GearScript.h"
-#include "tests/support/LevelFixture.h"
 #include "tests/support/OneShotRecorder.h"
+#include "tests/support/StartedLevelTest.h"
 
 namespace bw::game {
 namespace {
 
-class GearShifterTest : public ::testing::Test {
+class GearShifterTest : public test::StartedLevelTest {
  protected:
-  test::LevelFixture level;
-  World& world() { return *level.tw; }
-  ZVC_CarControllerV3& truck() { return level.truck(); }
-
-  void SetUp() override { level.StartLevel(); }
-
   // The knob panel as the driving screen binds it. The range reaches past 0..3 and the value is
   // not rounded, so tests can feed the script what a mis-built slider would.
   GearScript& AddKnob(float value, bool withSounds = true) {

@@ -10,21 +10,15 @@
 #include "game/truck/RewardedAds.h"
 #include "game/truck/buttondikkat.h"
 #include "game/truck/dikkatGecici.h"
-#include "tests/support/LevelFixture.h"
+#include "tests/support/StartedLevelTest.h"
 #include "vehicle/ZVC_TruckBuilder.h"
 #include "vehicle/ZVC_UIController.h"
 
 namespace bw::game {
 namespace {
 
-class HeatWarningsTest : public ::testing::Test {
+class HeatWarningsTest : public test::StartedLevelTest {
  protected:
-  test::LevelFixture level;
-  World& world() { return *level.tw; }
-  ZVC_CarControllerV3& truck() { return level.truck(); }
-
-  void SetUp() override { level.StartLevel(); }
-
   EngineCooler& AddZone(Vector3 at, Vector3 size) {
     GameObject& zone = world().CreateGameObject("CoolingZone");
     zone.transform().SetPosition(at);

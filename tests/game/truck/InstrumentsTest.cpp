@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
+#include <string>
 
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
@@ -12,21 +14,15 @@
 #include "game/truck/WheelSelector.h"
 #include "game/truck/buttondikkat.h"
 #include "game/truck/dikkatGecici.h"
-#include "tests/support/LevelFixture.h"
+#include "tests/support/StartedLevelTest.h"
 
 namespace bw::game {
 namespace {
 
 constexpr Color kGreen{0, 1, 0, 1};
 
-class InstrumentsTest : public ::testing::Test {
+class InstrumentsTest : public test::StartedLevelTest {
  protected:
-  test::LevelFixture level;
-  World& world() { return *level.tw; }
-  ZVC_CarControllerV3& truck() { return level.truck(); }
-
-  void SetUp() override { level.StartLevel(); }
-
   // The driving screen's panel inside the truck: two bars and a bold speed label under "Gauges".
   RPMCanvas& AddPanel(bool withSpeedLabel = true) {
     GameObject& hud = world().CreateGameObject("HUD", &truck().transform());

@@ -13,21 +13,14 @@
 #include "game/truck/CenterofMess.h"
 #include "game/truck/WheelSelector.h"
 #include "game/truck/dikkatGecici.h"
-#include "tests/support/LevelFixture.h"
 #include "tests/support/OneShotRecorder.h"
-#include "vehicle/ZVC_Settings.h"
+#include "tests/support/StartedLevelTest.h"
 
 namespace bw::game {
 namespace {
 
-class WheelSelectorTest : public ::testing::Test {
+class WheelSelectorTest : public test::StartedLevelTest {
  protected:
-  test::LevelFixture level;
-  World& world() { return *level.tw; }
-  ZVC_CarControllerV3& truck() { return level.truck(); }
-
-  void SetUp() override { level.StartLevel(); }
-
   // "TorqShift" as the driving screen binds it, with the drive-formula text already made.
   WheelSelector& AddSelector(bool withText = true) {
     GameObject& shift = world().CreateGameObject("TorqShift");
