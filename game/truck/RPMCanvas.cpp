@@ -28,6 +28,7 @@ constexpr Color kGreen{0.f, 1.f, 0.f};
 constexpr const char* kParkRate = "- 5";
 
 // Where a created element goes, in the panel's local units; the angle turns it in the screen.
+// The created elements only show things, so presses go through them to the controls beneath.
 struct Placement {
   Vector2 position;
   float angle = 0.f;
@@ -50,6 +51,7 @@ Text& CopyLabel(World& world, const Text& pattern, const char* name, const Place
   Text& text = *copy.GetComponent<Text>();
   text.fontSize = fontSize;
   text.text.clear();
+  text.raycastTarget = false;
   return text;
 }
 
@@ -60,7 +62,7 @@ RawImage& NewIcon(World& world, const char* name, Transform* parent, const Place
   auto& image = icon.AddComponent<RawImage>();
   image.color = color;
   image.texture = std::move(texture);
-  image.raycastTarget = false;  // decoration: presses go through to the controls beneath
+  image.raycastTarget = false;
   Place(icon.transform(), parent, p);
   return image;
 }

@@ -89,6 +89,8 @@ TEST_F(InstrumentsTest, StartUpMakesFiveElementsBesideTheSpeedLabelAndHandsThemO
   for (const Case& c : cases) {
     GameObject& obj = Created(c.name);
     ExpectPlaced(obj, c.position, c.angle, c.scale);
+    ASSERT_TRUE(obj.GetComponent<Graphic>()) << c.name;
+    EXPECT_FALSE(obj.GetComponent<Graphic>()->raycastTarget) << c.name << " must not swallow presses";
     if (c.fontSize) {
       const Text* text = obj.GetComponent<Text>();
       ASSERT_TRUE(text) << c.name;
