@@ -22,6 +22,7 @@
 #include "game/truck/IKControl.h"
 #include "game/truck/ImpactSound.h"
 #include "game/truck/QualityProfile.h"
+#include "game/truck/buttondikkat.h"
 #include "vehicle/ZVC_Settings.h"
 #include "vehicle/ZVC_Wheel.h"
 
@@ -142,6 +143,7 @@ void ZVC_CarControllerV3::OverheatMonitor() {
     ReportFailure();
   } else if (EngineHeat > EngineHeat::kWarning) {
     if (!dangerText || dangerText->text == kDanger) return;
+    if (auto* pulse = dangerText->GetComponent<buttondikkat>()) pulse->SetEnabled(true);
     dangerText->text = kDanger;
     Show(DikkatHandle, true);
   } else if (dangerText && dangerText->text == kDanger) {
