@@ -5,9 +5,10 @@
 
 #include "content/Bind.h"
 #include "content/Level1World.h"
-#include "content/SpeedLabel.h"
+#include "content/Level1Cockpit.h"
 #include "content/UiFactory.h"
 #include "content/visuals/ControlClicks.h"
+#include "content/visuals/GeneratedTextures.h"
 #include "content/visuals/Level1Visuals.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
@@ -78,19 +79,18 @@ void BuildDrivingScreen(Scene& scene, Level1Parts& parts) {
     caption.bold = true;
     caption.raycastTarget = false;
   }
-  Text& speed = ui.Label(hud.transform(), "SpeedText", UiPlace::At({0.5f, 0}, {0, 60}, {260, 70}), "0 km/h", 40);
-  speed.bold = true;
-  speed.gameObject().AddComponent<SpeedLabel>();
 
-  // The gear-knob panel: the hint slides from its start marker down to the knob.
+  // The gear-knob panel: when the engine runs hot the hint slides along the knob from D up to P.
   GameObject& knobPanel = ui.Element(hud.transform(), "GearPanel", UiPlace::At({1, 0}, {-90, 220}, {120, 360}));
-  GameObject& start = ui.Element(knobPanel.transform(), "GearStartPos", UiPlace::Centered({-60, 120}, {10, 10}));
-  GameObject& end = ui.Element(knobPanel.transform(), "GearEndPos", UiPlace::Centered({-20, -120}, {10, 10}));
+  GameObject& start = ui.Element(knobPanel.transform(), "GearStartPos", UiPlace::Centered({20, -110}, {10, 10}));
+  GameObject& end = ui.Element(knobPanel.transform(), "GearEndPos", UiPlace::Centered({20, 110}, {10, 10}));
   engine.GearStartPos = &start.transform();
   engine.GearEndPos = &end.transform();
+  BuildCockpitControls(scene, hud.transform(), knobPanel.transform());
 
-  // The hint template stays hidden; the level controller makes the working copy.
-  GameObject& hand = ui.Panel(canvas, "HandHint", UiPlace::Centered({0, 0}, {12, 12}), Color(1, 0.85f, 0.6f));
+  // The hint template stays hidden; the level controller makes the working copy, stretched by a
+  // fixed scale into a broad pointer.
+  GameObject& hand = ui.Panel(canvas, "HandHint", UiPlace::Centered({0, 0}, {9, 60}), Color(1, 0.85f, 0.6f));
   hand.AddComponent<game::ImlecKaydirici>().speed = 160.f;
   hand.SetActive(false);
   engine.Handlegear = &hand;
@@ -159,6 +159,7 @@ void BuildMenu(Scene& scene, Level1Parts& parts) {
 
 void AddLevel1Steps(SceneSteps& steps) {
   AddLevel1WorldSteps(steps);
+  steps.Add(FitOutTruck);
   AddLevel1VisualSteps(steps);
   AddLevel1ControlSteps(steps, FurnishStage);
   steps.Add([](Scene& scene) { AddControlClicks(scene, "Canvas"); });
@@ -172,6 +173,8 @@ void AddLevel1ControlSteps(SceneSteps& steps, StageFurnisher furnish) {
     GameObject& canvas = ui.Canvas("Canvas");
     parts->canvas = &canvas.transform();
     parts->engine = &canvas.AddComponent<GameEngine>();
+    parts->engine->FanTexture = FanTexture();
+    parts->engine->TempTexture = TempTexture();
     parts->dispatcher = &canvas.AddComponent<CallAndShowInterstitial>();
     canvas.AddComponent<game::WaterEffectEngine>();
   });

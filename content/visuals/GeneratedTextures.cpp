@@ -184,4 +184,52 @@ std::shared_ptr<Texture> WaterRippleTexture() {
   });
 }
 
+namespace {
+
+constexpr int kIconSize = 64;
+
+// Coverage of a shape from its signed distance (negative inside), one pixel of soft edge.
+float Cover(float distance) { return std::clamp(0.5f - distance, 0.f, 1.f); }
+
+// The icon's pixel centre in -1..1 with y up.
+Vector2 IconPoint(int x, int y) {
+  return {(static_cast<float>(x) + 0.5f) / kIconSize * 2.f - 1.f, 1.f - (static_cast<float>(y) + 0.5f) / kIconSize * 2.f};
+}
+
+template <class Shape>
+std::shared_ptr<Texture> Icon(std::string name, Shape coverage) {
+  return Painted(std::move(name), kIconSize, kIconSize,
+                 [&](int x, int y) { return Color(1.f, 1.f, 1.f, coverage(IconPoint(x, y))); });
+}
+
+}  // namespace
+
+std::shared_ptr<Texture> FanTexture() {
+  constexpr float kPixel = 2.f / kIconSize;  // one pixel in icon units
+  return Icon("FanTexture", [&](Vector2 p) {
+    const float r = std::sqrt(p.x * p.x + p.y * p.y);
+    const float ring = Cover((std::fabs(r - 0.9f) - 0.05f) / kPixel);
+    const float hub = Cover((r - 0.16f) / kPixel);
+    // Four blades: wide lobes about the hub, swept a little with the radius.
+    const float angle = std::atan2(p.y, p.x) - 0.9f * r;
+    const float lobe = std::cos(2.f * angle);
+    const float blade = r < 0.82f ? Cover((0.55f - lobe) / 0.08f) : 0.f;
+    return std::max({ring, hub, blade});
+  });
+}
+
+std::shared_ptr<Texture> TempTexture() {
+  constexpr float kPixel = 2.f / kIconSize;
+  return Icon("TempTexture", [&](Vector2 p) {
+    // A bulb at the foot of an upright tube, with three scale marks to its right.
+    const float bulb = std::sqrt(p.x * p.x + (p.y + 0.6f) * (p.y + 0.6f)) - 0.28f;
+    const float dx = std::fabs(p.x) - 0.12f, dy = std::fabs(p.y - 0.15f) - 0.7f;
+    const float tube = std::max(dx, dy);
+    float marks = 1.f;
+    for (float my : {0.65f, 0.35f, 0.05f})
+      marks = std::min(marks, std::max(std::fabs(p.x - 0.32f) - 0.12f, std::fabs(p.y - my) - 0.035f));
+    return std::max(Cover(std::min(bulb, tube) / kPixel), Cover(marks / kPixel));
+  });
+}
+
 }  // namespace bw::content

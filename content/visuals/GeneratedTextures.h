@@ -23,4 +23,9 @@ std::shared_ptr<Texture> TyreMudTexture();
 // Grey-green ripples whose channels differ, which is what tilts the water shader's normal.
 std::shared_ptr<Texture> WaterRippleTexture();
 
+// White icons on transparency, tinted by the images that show them: a four-bladed cooling fan
+// and a thermometer.
+std::shared_ptr<Texture> FanTexture();
+std::shared_ptr<Texture> TempTexture();
+
 }  // namespace bw::content
