@@ -66,7 +66,7 @@ Animator& HumanoidRig::Build(World& world, const std::string& name, Transform* p
 
   Transform& hips = make.Bone("Hips", root.transform(), {0, 0.1f, 0}, {0, 0.12f, 0}, {0.34f, 0.24f}, Cloth::Trousers);
   Transform& spine = make.Bone("Spine", hips, {0, 0.1f, 0}, {0, 0.48f, 0}, {0.38f, 0.22f}, Cloth::Shirt);
-  animator.head = &make.Bone("Head", spine, {0, 0.6f, 0}, {0, 0.24f, 0}, {0.2f, 0.22f}, Cloth::Skin);
+  animator.head = &make.Bone("Head", spine, {0, 0.5f, 0}, {0, 0.24f, 0}, {0.2f, 0.22f}, Cloth::Skin);
 
   for (float side : {1.f, -1.f}) {
     const bool right = side > 0;
