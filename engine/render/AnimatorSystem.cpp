@@ -1,18 +1,10 @@
 #include "engine/render/AnimatorSystem.h"
 
-#include <memory>
-
 #include "engine/render/Animator.h"
 
 namespace bw {
 
-AnimatorSystem& AnimatorSystem::Of(World& world) {
-  if (auto* s = world.FindService<AnimatorSystem>()) return *s;
-  auto owned = std::make_unique<AnimatorSystem>();
-  AnimatorSystem& s = *owned;
-  world.AddService(std::move(owned));
-  return s;
-}
+AnimatorSystem& AnimatorSystem::Of(World& world) { return world.FindOrAddService<AnimatorSystem>(); }
 
 void AnimatorSystem::Add(Animator& animator) {
   for (const Ref<Animator>& a : animators_)
