@@ -34,6 +34,8 @@ class Component : public Object {
   bool enabled() const { return enabled_; }
   void SetEnabled(bool on);
   bool isActiveAndEnabled() const;
+  // Its Start has run: systems that call into components leave the ones still waiting alone.
+  bool started() const { return started_; }
 
   template <class T>
   T* GetComponent() const;

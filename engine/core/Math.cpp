@@ -78,6 +78,20 @@ Quaternion Quaternion::LookRotation(Vector3 forward, Vector3 up) {
   return q.normalized();
 }
 
+Quaternion Quaternion::FromToRotation(Vector3 from, Vector3 to) {
+  Vector3 f = from.normalized(), t = to.normalized();
+  if (f.sqrMagnitude() == 0.f || t.sqrMagnitude() == 0.f) return identity();
+  float d = Vector3::Dot(f, t);
+  if (d < -0.999999f) {
+    // Opposite directions: any axis at right angles will do.
+    Vector3 axis = Vector3::Cross(Vector3::right(), f);
+    if (axis.sqrMagnitude() < 1e-6f) axis = Vector3::Cross(Vector3::up(), f);
+    return AngleAxis(180.f, axis);
+  }
+  Vector3 c = Vector3::Cross(f, t);
+  return Quaternion{c.x, c.y, c.z, 1.f + d}.normalized();
+}
+
 float Quaternion::Angle(Quaternion a, Quaternion b) {
   float d = std::fabs(a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w);
   d = std::min(d, 1.f);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <memory>
-
 #include "engine/core/World.h"
 
 namespace bw {
@@ -12,13 +10,7 @@ namespace bw {
 template <class T>
 class PerWorld final : public WorldService {
  public:
-  static T& Of(World& world) {
-    if (auto* s = world.FindService<PerWorld<T>>()) return s->value;
-    auto owned = std::make_unique<PerWorld<T>>();
-    T& value = owned->value;
-    world.AddService(std::move(owned));
-    return value;
-  }
+  static T& Of(World& world) { return world.FindOrAddService<PerWorld<T>>().value; }
 
   T value;
 };

@@ -105,6 +105,15 @@ class World {
       if (auto* t = dynamic_cast<T*>(s.get())) return t;
     return nullptr;
   }
+  // The world's T, made with its default constructor on first use.
+  template <class T>
+  T& FindOrAddService() {
+    if (T* existing = FindService<T>()) return *existing;
+    auto owned = std::make_unique<T>();
+    T& made = *owned;
+    AddService(std::move(owned));
+    return made;
+  }
 
   void Quit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }

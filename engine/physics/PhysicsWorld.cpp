@@ -28,13 +28,7 @@ PhysicsWorld::PhysicsWorld() : bullet_(layers_) {
 
 PhysicsWorld::~PhysicsWorld() = default;
 
-PhysicsWorld& PhysicsWorld::Of(World& world) {
-  if (PhysicsWorld* existing = Find(world)) return *existing;
-  auto created = std::make_unique<PhysicsWorld>();
-  PhysicsWorld& ref = *created;
-  world.AddService(std::move(created));
-  return ref;
-}
+PhysicsWorld& PhysicsWorld::Of(World& world) { return world.FindOrAddService<PhysicsWorld>(); }
 
 PhysicsWorld* PhysicsWorld::Find(World& world) { return world.FindService<PhysicsWorld>(); }
 

@@ -1,17 +1,10 @@
 #include "engine/render/QualitySettings.h"
 
 #include <algorithm>
-#include <memory>
 
 namespace bw {
 
-QualitySettings& QualitySettings::Of(World& world) {
-  if (auto* s = world.FindService<QualitySettings>()) return *s;
-  auto owned = std::make_unique<QualitySettings>();
-  QualitySettings& s = *owned;
-  world.AddService(std::move(owned));
-  return s;
-}
+QualitySettings& QualitySettings::Of(World& world) { return world.FindOrAddService<QualitySettings>(); }
 
 void QualitySettings::SetLevel(int level) { level_ = std::clamp(level, kLowest, kHighest); }
 

@@ -1,17 +1,10 @@
 #include "engine/render/RenderSettings.h"
 
 #include <algorithm>
-#include <memory>
 
 namespace bw {
 
-RenderSettings& RenderSettings::Of(World& world) {
-  if (auto* s = world.FindService<RenderSettings>()) return *s;
-  auto owned = std::make_unique<RenderSettings>();
-  RenderSettings& s = *owned;
-  world.AddService(std::move(owned));
-  return s;
-}
+RenderSettings& RenderSettings::Of(World& world) { return world.FindOrAddService<RenderSettings>(); }
 
 float RenderSettings::FogFactor(float distance) const {
   if (!fog) return 1.f;

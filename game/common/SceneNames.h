@@ -23,6 +23,7 @@ inline constexpr const char* kAudier = "Audier";
 inline constexpr const char* kWrench = "Wrench";
 inline constexpr const char* kGas = "Gas";
 inline constexpr const char* kCamFollower = "CamFollower";
+inline constexpr const char* kCrowClone = "Crow(Clone)";  // the main menu's spawned crow
 }  // namespace names
 
 // Scenes of the build list: 0 the start screen, 1 the main menu, n + 1 level n; "Loading" is

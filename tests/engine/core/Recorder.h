@@ -42,6 +42,7 @@ class Recorder : public ComponentOf<Recorder> {
   void FixedUpdate() override { Call("FixedUpdate"); }
   void Update() override { Call("Update"); }
   void LateUpdate() override { Call("LateUpdate"); }
+  void OnAnimatorIK(int layer) override { Call("OnAnimatorIK " + std::to_string(layer)); }
   void OnDisable() override { Call("OnDisable"); }
   void OnDestroy() override { Call("OnDestroy"); }
 
