@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/TruckCrew.h"
 #include "content/UiFactory.h"
 #include "content/sounds/GeneratedSounds.h"
 #include "engine/core/Scene.h"
@@ -53,7 +54,7 @@ void AddGearKnob(UiFactory& ui, Transform& gearPanel) {
   constexpr const char* kPositions[] = {"P", "R", "N", "D"};
   for (int i = 0; i < 4; ++i)
     ui.Label(gearPanel, std::string("GearMark") + kPositions[i],
-             UiPlace::Centered({-38, 112.5f - 75.f * static_cast<float>(i)}, {40, 40}), kPositions[i], 26)
+             UiPlace::Centered({-38, 150.f - 100.f * static_cast<float>(i)}, {40, 40}), kPositions[i], 26)
         .raycastTarget = false;
   knob.SetValueWithoutNotify(3);  // the truck stands ready to drive off in D
   auto& shifter = knob.gameObject().AddComponent<game::GearScript>();
@@ -110,7 +111,7 @@ void AddInstrumentPanel(Scene& scene, GameObject& truck) {
   auto& instruments = gauges.AddComponent<game::RPMCanvas>();
   instruments.Heat = &bar("HeatBar", -700, Color(0.95f, 0.45f, 0.1f));
   instruments.RPM = &bar("RpmBar", -810, Color(0.35f, 0.8f, 0.95f));
-  Text& speed = ui.Label(g, "SpeedText", UiPlace::Centered({-120, -250}, {520, 230}), "0", 190);
+  Text& speed = ui.Label(g, "SpeedText", UiPlace::Centered({-120, -250}, {900, 300}), "0", 190);
   speed.bold = true;
   speed.raycastTarget = false;
   instruments.speed = &speed;
@@ -157,6 +158,7 @@ void FitOutTruck(Scene& scene) {
   AddNeedle(scene, truck->transform(), "RpmNeedle", {-0.62f, 1.98f, 3.62f}, -240.f, true);
   AddNeedle(scene, truck->transform(), "HeatNeedle", {-0.38f, 1.98f, 3.62f}, -270.f, false);
   AddExhaustSmoke(scene, truck->transform());
+  SeatTruckCrew(*truck);
 }
 
 }  // namespace bw::content

@@ -82,8 +82,8 @@ void BuildDrivingScreen(Scene& scene, Level1Parts& parts) {
 
   // The gear-knob panel: when the engine runs hot the hint slides along the knob from D up to P.
   GameObject& knobPanel = ui.Element(hud.transform(), "GearPanel", UiPlace::At({1, 0}, {-90, 220}, {120, 360}));
-  GameObject& start = ui.Element(knobPanel.transform(), "GearStartPos", UiPlace::Centered({20, -110}, {10, 10}));
-  GameObject& end = ui.Element(knobPanel.transform(), "GearEndPos", UiPlace::Centered({20, 110}, {10, 10}));
+  GameObject& start = ui.Element(knobPanel.transform(), "GearStartPos", UiPlace::Centered({20, -150}, {10, 10}));
+  GameObject& end = ui.Element(knobPanel.transform(), "GearEndPos", UiPlace::Centered({20, 150}, {10, 10}));
   engine.GearStartPos = &start.transform();
   engine.GearEndPos = &end.transform();
   BuildCockpitControls(scene, hud.transform(), knobPanel.transform());

@@ -204,7 +204,7 @@ GameObject& World::Instantiate(const GameObject& original, Transform* parent,
     }
     for (const GameObject* o : originals) {
       auto transformCopy = std::make_unique<Transform>(o->transform());
-      std::string name = o == &original ? o->name + " (Clone)" : o->name;
+      std::string name = o == &original ? o->name + "(Clone)" : o->name;
       target.objects_.push_back(std::unique_ptr<GameObject>(new GameObject(
           target, std::move(name), ctx.Mapped(o->lifeline()), std::move(transformCopy))));
       GameObject& copy = *target.objects_.back();

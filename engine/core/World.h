@@ -74,7 +74,7 @@ class World {
   // New objects land in the active scene, or, while a scene's build steps run, in that scene.
   GameObject& CreateGameObject(std::string name, Transform* parent = nullptr);
   // Deep copy of a template object with its children and components; references between members
-  // of the copied hierarchy point at the copies. The root's name gets " (Clone)" appended, as
+  // of the copied hierarchy point at the copies. The root's name gets "(Clone)" appended, as
   // copies in the engine are named. It lands in the active scene, under `parent` if given.
   GameObject& Instantiate(const GameObject& original, Transform* parent = nullptr,
                           bool worldPositionStays = false);

@@ -14,7 +14,8 @@ std::string Label(const ZVC_CarControllerV3& car) {
   if (car.reversele) return "R";
   if (car.applyEngineTorqueToExtraRearWheelColliders) return "H";
   if (car.NullPos) return "N";
-  return "D" + std::to_string(car.currentGear + 1);
+  // Appended rather than prepended: GCC 12 misreads the prepend as an overlapping copy.
+  return std::string("D").append(std::to_string(car.currentGear + 1));
 }
 }  // namespace
 

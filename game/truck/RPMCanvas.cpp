@@ -126,7 +126,7 @@ void RPMCanvas::ShowHeatRate(const ZVC_CarControllerV3& car) {
     rate = kParkRate;
   } else {
     if (car.applyEngineTorqueToExtraRearWheelColliders) tint = Color::red();
-    rate = "+" + OneDecimal(car.Heater * car.gasInput);
+    rate = std::string("+").append(OneDecimal(car.Heater * car.gasInput));
   }
   Show(fano, car.ParkPos);
   if (temper) temper->color = tint;

@@ -37,7 +37,7 @@ TEST(HeadlessRun, HoldingGasDrivesTheTruckIntoStageZerosFinish) {
   ASSERT_EQ(r.exitCode, 0) << r.err;
   // The speed readout starts at rest and shows the truck under way.
   std::string log = ReadFile(dir.File("log.txt"));
-  EXPECT_NE(log.find("print SpeedText active=1 text=\"0 km/h\""), std::string::npos) << log;
+  EXPECT_NE(log.find("print SpeedText active=1 text=\"0\""), std::string::npos) << log;
   size_t moving = log.rfind("print SpeedText active=1 text=\"");
   ASSERT_NE(moving, std::string::npos);
   EXPECT_GT(std::stoi(log.substr(moving + 31)), 5) << log.substr(moving, 60);

@@ -84,7 +84,7 @@ TEST_F(Instantiating, CopiesTheHierarchyAndRepointsInternalReferences) {
   Transform* cabCopy = copy.transform().Find("Cab");
   Transform* seatCopy = copy.transform().Find("Cab/Seat");
   ASSERT_TRUE(cabCopy && seatCopy);
-  EXPECT_EQ(copy.name, "Truck (Clone)");
+  EXPECT_EQ(copy.name, "Truck(Clone)");
   EXPECT_EQ(cabCopy->gameObject().name, "Cab");
   EXPECT_EQ(seatCopy->gameObject().name, "Seat");
   EXPECT_EQ(copy.tag, "Vehicle");
@@ -113,7 +113,7 @@ TEST_F(Instantiating, CopiesTheHierarchyAndRepointsInternalReferences) {
   EXPECT_EQ(truck.name, "Truck");
 
   // Active copies wake up at once; the switched-off seat does not.
-  EXPECT_THAT(journal->Take(), ElementsAre("Truck (Clone) Awake", "Truck (Clone) OnEnable", "Cab Awake", "Cab OnEnable"));
+  EXPECT_THAT(journal->Take(), ElementsAre("Truck(Clone) Awake", "Truck(Clone) OnEnable", "Cab Awake", "Cab OnEnable"));
   seatCopy->gameObject().SetActive(true);
   EXPECT_THAT(journal->Take(), ElementsAre("Seat Awake", "Seat OnEnable"));
 
@@ -122,7 +122,7 @@ TEST_F(Instantiating, CopiesTheHierarchyAndRepointsInternalReferences) {
   w->Destroy(truck);
   w.Step();
   EXPECT_TRUE(copyPartner);
-  EXPECT_EQ(w->Find("Truck (Clone)"), &copy);
+  EXPECT_EQ(w->Find("Truck(Clone)"), &copy);
 }
 
 TEST_F(Instantiating, CloneOfAnInactiveTemplateStaysAsleep) {
@@ -134,7 +134,7 @@ TEST_F(Instantiating, CloneOfAnInactiveTemplateStaysAsleep) {
   w.Step(2);
   EXPECT_THAT(journal->Take(), IsEmpty());
   copy.SetActive(true);
-  EXPECT_THAT(journal->Take(), ElementsAre("Truck (Clone) Awake", "Truck (Clone) OnEnable", "Cab Awake", "Cab OnEnable"));
+  EXPECT_THAT(journal->Take(), ElementsAre("Truck(Clone) Awake", "Truck(Clone) OnEnable", "Cab Awake", "Cab OnEnable"));
 }
 
 TEST_F(Instantiating, DisabledComponentIsCopiedDisabled) {
@@ -143,7 +143,7 @@ TEST_F(Instantiating, DisabledComponentIsCopiedDisabled) {
   GameObject& copy = w->Instantiate(truck);
   Fitting* c = copy.transform().Find("Cab")->gameObject().GetComponent<Fitting>();
   EXPECT_FALSE(c->enabled());
-  EXPECT_THAT(journal->Take(), ElementsAre("Truck (Clone) Awake", "Truck (Clone) OnEnable", "Cab Awake"));
+  EXPECT_THAT(journal->Take(), ElementsAre("Truck(Clone) Awake", "Truck(Clone) OnEnable", "Cab Awake"));
 }
 
 TEST_F(Instantiating, CallbacksOfTheCopyReadReferencesAsTheyAre) {
@@ -179,7 +179,7 @@ TEST_F(Instantiating, PlacesTheCopy) {
 
   // A child used as a template keeps its world pose when copied to the root.
   GameObject& cabCopy = w->Instantiate(cab);
-  EXPECT_EQ(cabCopy.name, "Cab (Clone)");
+  EXPECT_EQ(cabCopy.name, "Cab(Clone)");
   EXPECT_TRUE(Near(cabCopy.transform().position(), cab.transform().position()));
   EXPECT_TRUE(SameRotation(cabCopy.transform().rotation(), cab.transform().rotation()));
   EXPECT_THAT(w->activeScene().rootObjects(),

@@ -295,7 +295,7 @@ TEST(SceneBuildSteps, ObjectsMadeThroughTheWorldDuringAStepLandInTheSceneBeingBu
     w.Step(3);
     ASSERT_EQ(w->activeScene().name(), "Built");
     EXPECT_NE(w->activeScene().Find("viaWorld"), nullptr) << background;
-    EXPECT_NE(w->activeScene().Find("prefab (Clone)"), nullptr) << background;
+    EXPECT_NE(w->activeScene().Find("prefab(Clone)"), nullptr) << background;
     // Afterwards, new objects go to the active scene again.
     EXPECT_EQ(&w->CreateGameObject("later").scene(), &w->activeScene());
   }

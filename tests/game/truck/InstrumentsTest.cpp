@@ -73,8 +73,8 @@ TEST_F(InstrumentsTest, StartUpMakesFiveElementsBesideTheSpeedLabelAndHandsThemO
   GameEngine& level1 = level.engine();
   level1.FanTexture = std::make_shared<Texture>();
   level1.TempTexture = std::make_shared<Texture>();
-  GameObject& shift = world().CreateGameObject("TorqShift");
-  auto& selector = shift.AddComponent<WheelSelector>();
+  // The level's own drive-mode switch takes the text.
+  auto& selector = *world().Find("TorqShift")->GetComponent<WheelSelector>();
   RPMCanvas& panel = AddPanel();
   level.tw.Step();
 
@@ -122,6 +122,7 @@ TEST_F(InstrumentsTest, StartUpMakesFiveElementsBesideTheSpeedLabelAndHandsThemO
 }
 
 TEST_F(InstrumentsTest, WithoutSelectorOrSpeedLabelThePanelStillRuns) {
+  world().Find("TorqShift")->name = "SomeOtherSwitch";
   RPMCanvas& panel = AddPanel();
   level.tw.Step(2);
   EXPECT_EQ(Created("DriveMode").GetComponent<Text>()->text, "");  // no "TorqShift": stays empty

@@ -226,6 +226,8 @@ TEST_F(TruckControllerTest, QualityLevelsSwitchDriverModelCameraAndFog) {
 
 TEST_F(TruckControllerTest, GearChangesAskForAnAdAtMostOnceEveryTwoRealSeconds) {
   level.StartLevel();
+  level.tw.RunFor(2.1);  // the knob's own start-up shift has had its ad and re-armed
+  ASSERT_TRUE(truck().ShowAD);
   int before = QPADManager::onPlayRequests(world());
   truck().GearKnob(2);
   level.tw.RunFor(1.0);
