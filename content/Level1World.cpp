@@ -19,6 +19,7 @@
 #include "game/terrain/VertexEditWater.h"
 #include "game/terrain/VertexEditer.h"
 #include "game/terrain/ZVC_WheelCollider.h"
+#include "game/truck/EngineCooler.h"
 #include "game/truck/ZVC_CarControllerV3.h"
 #include "vehicle/ZVC_GroundMaterials.h"
 #include "vehicle/ZVC_TruckBuilder.h"
@@ -115,6 +116,12 @@ void FurnishStage(Scene& scene, GameObject& stage, int index) {
            {side * (Level1Terrain::kRoadHalfWidth + 6.f), 1, layout.finish - 10.f}, {6, 6, 20})
         .AddComponent<game::FailZone>();
 
+  if (index == 0) {
+    // A spring across the road halfway along: standing in it cools the engine.
+    GameObject& pool = Volume(scene, "CoolingZone", root, {0, 1.5f, 25.f}, {2 * Level1Terrain::kRoadHalfWidth, 3, 10});
+    pool.AddComponent<game::EngineCooler>();
+    StageDressing::DressCoolingPool(pool);
+  }
   if (index == 1) {
     // A mud hole across the road: grips at 0.3 going forwards, and takes tracks.
     float z = (layout.start + layout.finish) / 2;

@@ -31,6 +31,23 @@ void Layer(GameObject& parent, const char* name, float worldY, std::shared_ptr<M
 // Wider than the road: the rim tucks under the banks' first rise.
 constexpr float kOverBanks = 1.5f;
 
+std::shared_ptr<Material> StreamBed(const char* name) {
+  auto bed = std::make_shared<Material>("Standard");
+  bed->name = name;
+  bed->SetMainTexture(StoneTexture());
+  bed->SetColor(Color(0.42f, 0.4f, 0.34f));
+  bed->SetFloat("_Glossiness", 0.5f);
+  return bed;
+}
+
+std::shared_ptr<Material> StreamWater(const char* name) {
+  auto water = std::make_shared<Material>("Water");
+  water->name = name;
+  water->SetMainTexture(WaterRippleTexture());
+  water->SetTextureScale("_MainTex", {0.5f, 0.5f});
+  return water;
+}
+
 }  // namespace
 
 void StageDressing::DressMudHole(GameObject& surface) {
@@ -47,21 +64,22 @@ void StageDressing::DressMudHole(GameObject& surface) {
 
 void StageDressing::DressFord(GameObject& ford) {
   if (!WorldIsDrawn(ford.world())) return;
-  auto bed = std::make_shared<Material>("Standard");
-  bed->name = "FordBed";
-  bed->SetMainTexture(StoneTexture());
-  bed->SetColor(Color(0.42f, 0.4f, 0.34f));
-  bed->SetFloat("_Glossiness", 0.5f);
   Layer(ford, "FordBed", 0.03f, PatchMesh::Build(Level1Terrain::kRoadHalfWidth + kOverBanks, 9.f, 0.02f, 2.f, 601),
-        std::move(bed));
-
-  auto water = std::make_shared<Material>("Water");
-  water->name = "FordWater";
-  water->SetMainTexture(WaterRippleTexture());
-  water->SetTextureScale("_MainTex", {0.5f, 0.5f});
+        StreamBed("FordBed"));
   // Over the lower part of the tyres; its ends run down into the road.
   Layer(ford, "FordWater", 0.3f,
-        SheetMesh::Build(2.f * (Level1Terrain::kRoadHalfWidth + 4.f), 14.f, 0.7f, 6.f, 2.f, 0.36f), std::move(water));
+        SheetMesh::Build(2.f * (Level1Terrain::kRoadHalfWidth + 4.f), 14.f, 0.7f, 6.f, 2.f, 0.36f),
+        StreamWater("FordWater"));
+}
+
+void StageDressing::DressCoolingPool(GameObject& pool) {
+  if (!WorldIsDrawn(pool.world())) return;
+  // Cold spring water a hand deep across the road: the splash is what cools the engine.
+  Layer(pool, "PoolBed", 0.02f, PatchMesh::Build(Level1Terrain::kRoadHalfWidth + kOverBanks, 6.f, 0.02f, 2.f, 701),
+        StreamBed("PoolBed"));
+  Layer(pool, "PoolWater", 0.1f,
+        SheetMesh::Build(2.f * (Level1Terrain::kRoadHalfWidth + 3.f), 10.f, 0.7f, 6.f),
+        StreamWater("PoolWater"));
 }
 
 }  // namespace bw::content

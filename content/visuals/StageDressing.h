@@ -16,6 +16,7 @@ class StageDressing {
   static void DressMudHole(GameObject& surface);
   // `ford` is the water volume standing on the road.
   static void DressFord(GameObject& ford);
+  static void DressCoolingPool(GameObject& pool);
 };
 
 }  // namespace bw::content
