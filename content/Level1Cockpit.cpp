@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/GearKnobKeys.h"
 #include "content/TruckCrew.h"
 #include "content/UiFactory.h"
 #include "content/sounds/GeneratedSounds.h"
@@ -61,6 +62,7 @@ void AddGearKnob(UiFactory& ui, Transform& gearPanel) {
   shifter.GearSlider = &knob;
   shifter.GearSounds = {Click()};
   CallOnChange<game::GearScript, &game::GearScript::ChangeGear>(knob, shifter);
+  knob.gameObject().AddComponent<GearKnobKeys>();
 
   Text& gear = ui.Label(gearPanel, "GearText", UiPlace::Centered({20, 195}, {110, 56}), "", 40);
   gear.bold = true;

@@ -112,5 +112,30 @@ TEST_F(GearShifterTest, KnobToDAtStandstillInNormalModeShowsD2ThenTheGearboxDrop
   EXPECT_LT(truck().speed, 1.f);
 }
 
+// The level's own knob answers the keyboard: digits pick a position, Page Up and Down step, and a
+// locked knob ignores them.
+TEST_F(GearShifterTest, LevelKnobFollowsDigitsAndPageKeysUnlessLocked) {
+  Slider& knob = *world().Find("GearSlider")->GetComponent<Slider>();
+  auto press = [&](const char* key) {
+    world().input().QueueKeyDown(key);
+    level.tw.Step();
+    world().input().QueueKeyUp(key);
+    level.tw.Step();
+  };
+  struct Step {
+    const char* key;
+    float knob;
+  } steps[] = {{"2", 1}, {"pagedown", 2}, {"pagedown", 3}, {"pagedown", 3}, {"1", 0}, {"pageup", 0}, {"4", 3}};
+  for (const Step& s : steps) {
+    press(s.key);
+    EXPECT_EQ(knob.value(), s.knob) << s.key;
+  }
+  press("1");
+  EXPECT_TRUE(truck().ParkPos);
+  knob.interactable = false;
+  press("3");
+  EXPECT_EQ(knob.value(), 0.f);
+}
+
 }  // namespace
 }  // namespace bw::game
