@@ -91,6 +91,7 @@ void BuildDrivingScreen(Scene& scene, Level1Parts& parts) {
   // The hint template stays hidden; the level controller makes the working copy, stretched by a
   // fixed scale into a broad pointer.
   GameObject& hand = ui.Panel(canvas, "HandHint", UiPlace::Centered({0, 0}, {9, 60}), Color(1, 0.85f, 0.6f));
+  hand.GetComponent<Image>()->sprite = PointingHandTexture();
   hand.AddComponent<game::ImlecKaydirici>().speed = 160.f;
   hand.SetActive(false);
   engine.Handlegear = &hand;

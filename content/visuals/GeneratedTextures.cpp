@@ -232,4 +232,24 @@ std::shared_ptr<Texture> TempTexture() {
   });
 }
 
+std::shared_ptr<Texture> PointingHandTexture() {
+  constexpr int kWidth = 64, kHeight = 48;
+  // Distance to a rounded box (negative inside), in texture pixels.
+  auto box = [](float x, float y, float cx, float cy, float hx, float hy, float r) {
+    const float qx = std::fabs(x - cx) - hx + r, qy = std::fabs(y - cy) - hy + r;
+    return std::sqrt(std::max(qx, 0.f) * std::max(qx, 0.f) + std::max(qy, 0.f) * std::max(qy, 0.f)) +
+           std::min(std::max(qx, qy), 0.f) - r;
+  };
+  return Painted("PointingHand", kWidth, kHeight, [&](int px, int py) {
+    const float x = static_cast<float>(px) + 0.5f, y = static_cast<float>(py) + 0.5f;  // y down
+    const float palm = box(x, y, 34, 34, 13, 11, 5);
+    const float finger = box(x, y, 28, 15, 4.5f, 13, 4.5f);
+    const float thumb = box(x, y, 17, 31, 7, 4, 4);
+    const float hand = std::min({palm, finger, thumb});
+    const float outline = Cover(hand - 2.f), fill = Cover(hand);
+    const float grey = 0.15f + 0.85f * (outline > 0.f ? fill / outline : 0.f);
+    return Color(grey, grey, grey, outline);
+  });
+}
+
 }  // namespace bw::content

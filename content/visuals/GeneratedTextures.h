@@ -27,5 +27,7 @@ std::shared_ptr<Texture> WaterRippleTexture();
 // and a thermometer.
 std::shared_ptr<Texture> FanTexture();
 std::shared_ptr<Texture> TempTexture();
+// A hand pointing up, white with a dark outline, 4:3 across.
+std::shared_ptr<Texture> PointingHandTexture();
 
 }  // namespace bw::content

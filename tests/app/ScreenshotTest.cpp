@@ -211,7 +211,7 @@ TEST_F(OverheatScreenshots, AtTheWarningTheDangerLabelHintKnobAndHotBarShowAndTh
   EXPECT_GT(ShareIn(p, kDangerLabel, Red), 0.03);
   EXPECT_GT(ShareIn(p, kHeatRate, Red), 0.04) << "the heavy-mode rate reads red";
   EXPECT_GT(ShareIn(p, kHeatBar, Orange), 0.85) << "the bar stands past 450 of 500";
-  EXPECT_GT(ShareIn(p, kGearColumn, HintHand), 0.02) << "the hint slides along the knob";
+  EXPECT_GT(ShareIn(p, kGearColumn, HintHand), 0.008) << "the hint slides along the knob";
   EXPECT_GT(ShareIn(p, kKnobAtN, Knob), 0.5);
   EXPECT_LT(ShareIn(p, kKnobAtP, Knob), 0.1);
 }
