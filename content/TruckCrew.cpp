@@ -5,6 +5,8 @@
 #include "content/visuals/HumanoidRig.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsLayers.h"
 #include "engine/render/Animator.h"
 #include "game/common/SceneNames.h"
 #include "game/truck/IKControl.h"
@@ -41,6 +43,11 @@ void SeatDriver(GameObject& truck) {
 void SeatPassenger(GameObject& truck) {
   Animator& rig = HumanoidRig::Build(truck.world(), "Passenger", &truck.transform(), Color(0.5f, 0.3f, 0.2f));
   rig.transform().SetLocalPosition(kPassengerSeat);
+  // His body is what meets the road's camera triggers; rays pass it by.
+  rig.gameObject().layer = kIgnoreRaycastLayer;
+  auto& body = rig.gameObject().AddComponent<BoxCollider>();
+  body.SetSize({0.45f, 0.9f, 0.45f});
+  body.SetCenter({0.f, 0.45f, 0.f});
   auto& ik = rig.gameObject().AddComponent<game::TolvakIkControl>();
   ik.rightHandObj = &Marker(truck, "DashboardBrace", {0.75f, 1.95f, 3.4f});
   ik.LookForward = &Marker(truck, "PassengerLookAhead", {0.55f, 2.1f, 12.f});
