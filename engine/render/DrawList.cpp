@@ -17,6 +17,14 @@ void DrawList::SortByState() {
   });
 }
 
+void DrawList::SortNearFirstByState(float band) {
+  auto depth = [band](const DrawItem& d) { return static_cast<int>(d.distance / band); };
+  std::stable_sort(items_.begin(), items_.end(), [&](const DrawItem& a, const DrawItem& b) {
+    return std::make_tuple(depth(a), a.program, a.material.get(), a.mesh, a.range.first, a.range.count) <
+           std::make_tuple(depth(b), b.program, b.material.get(), b.mesh, b.range.first, b.range.count);
+  });
+}
+
 void DrawList::SortBackToFront() {
   std::stable_sort(items_.begin(), items_.end(),
                    [](const DrawItem& a, const DrawItem& b) { return a.distance > b.distance; });

@@ -40,8 +40,12 @@ class DrawList {
   void Add(DrawItem item) { items_.push_back(std::move(item)); }
   bool empty() const { return items_.empty(); }
 
-  // Opaque geometry: grouped by program, then material, then mesh, to save state changes.
+  // Grouped by program, then material, then mesh, to save state changes (shadow casters).
   void SortByState();
+  // Opaque geometry seen by the camera: nearest first in distance bands of `band` metres, so the
+  // depth test rejects hidden pixels before they are shaded (most of a software rasteriser's
+  // frame), and by state within a band so neighbours still fold into one call.
+  void SortNearFirstByState(float band);
   // Blended geometry: farthest first, so nearer layers blend over farther ones.
   void SortBackToFront();
   // Folds the sorted items into runs and appends each run's model matrices to `instances`.

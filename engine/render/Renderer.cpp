@@ -61,6 +61,9 @@ std::shared_ptr<Texture> SoftDot() {
 glm::vec3 Rgb(Color c, float scale = 1.f) { return {c.r * scale, c.g * scale, c.b * scale}; }
 
 constexpr long kPruneEvery = 300;  // frames between sweeps of dead meshes and textures
+// Depth bands of the opaque draw order: near things are drawn first (most of the hidden pixels are
+// behind the truck and the roadside trees), without splitting every instanced run of trees.
+constexpr float kOpaqueDepthBand = 10.f;
 
 }  // namespace
 
@@ -221,7 +224,7 @@ void Renderer::DrawScene(Camera& camera) {
     }
   }
 
-  opaque_->SortByState();
+  opaque_->SortNearFirstByState(kOpaqueDepthBand);
   transparent_->SortBackToFront();
   shadowCasters_->SortByState();
   opaque_->BuildRuns(instances_);
