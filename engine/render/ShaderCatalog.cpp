@@ -89,10 +89,13 @@ float ShadowFactor() {
 vec3 Lit(vec3 albedo, vec3 n, float gloss) {
   float ndl = max(dot(n, u_toLight), 0.0);
   float shadow = ndl > 0.0 ? ShadowFactor() : 1.0;
-  vec3 v = normalize(u_cameraPos - v_worldPos);
-  vec3 h = normalize(u_toLight + v);
-  float highlight = gloss > 0.0 ? pow(max(dot(n, h), 0.0), 8.0 + gloss * 120.0) * gloss : 0.0;
-  return albedo * (u_ambient + u_lightColor * ndl * shadow) + u_lightColor * highlight * shadow * sign(ndl);
+  vec3 c = albedo * (u_ambient + u_lightColor * ndl * shadow);
+  // Matte surfaces (most of them) skip the highlight's work altogether.
+  if (gloss > 0.0 && ndl > 0.0) {
+    vec3 h = normalize(u_toLight + normalize(u_cameraPos - v_worldPos));
+    c += u_lightColor * pow(max(dot(n, h), 0.0), 8.0 + gloss * 120.0) * gloss * shadow;
+  }
+  return c;
 }
 
 // Linear fog by distance from the camera, the same curve RenderSettings::FogFactor computes.
