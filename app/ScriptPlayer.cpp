@@ -1,5 +1,7 @@
 #include "app/ScriptPlayer.h"
 
+#include <algorithm>
+
 #include "app/ObjectReport.h"
 #include "engine/core/World.h"
 #include "engine/platform/Input.h"
@@ -25,6 +27,9 @@ void ScriptPlayer::BeforeFrame(World& world, double frameTime) {
   for (const auto& key : keysToRelease_) world.input().QueueKeyUp(key);
   keysToRelease_.clear();
   ReleaseDueHolds(world, frameTime);
+  // What a player does waits for the scene they are about to see: actions that fall due while a
+  // scene loads go in with the first frame after it has switched in.
+  if (world.scenes().switching()) return;
   while (next_ < actions_.size() && actions_[next_].time <= frameTime + kEpsilon)
     Apply(world, actions_[next_++], frameTime);
 }
@@ -76,7 +81,8 @@ void ScriptPlayer::Apply(World& world, const ScriptAction& action, double frameT
     }
     case ScriptVerb::Hold: {
       int id = nextPointerId_++;
-      double until = action.time + action.number;
+      // Held for its full length from when it actually goes down.
+      double until = std::max(action.time, frameTime) + action.number;
       auto holds = &holds_;
       world.PostInputAction([w, name, id, until, holds] {
         if (GameObject* obj = FindForScript(*w, name, true)) {
@@ -84,7 +90,6 @@ void ScriptPlayer::Apply(World& world, const ScriptAction& action, double frameT
           holds->push_back({Ref<GameObject>(obj), id, until});
         }
       });
-      (void)frameTime;
       break;
     }
     case ScriptVerb::Pointer: {

@@ -28,6 +28,10 @@ struct SceneManager::Background {
 SceneManager::SceneManager(World& world) : world_(world) {}
 SceneManager::~SceneManager() = default;
 
+bool SceneManager::switching() const {
+  return pendingIndex_ >= 0 || (background_ && background_->op->allowSceneActivation);
+}
+
 bool SceneManager::Known(int index) const {
   if (index >= 0 && index < buildList_.count()) return true;
   world_.log().Error("Scene with build index " + std::to_string(index) +

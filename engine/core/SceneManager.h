@@ -79,6 +79,10 @@ class SceneManager {
   void SetFrameBudgetMs(double ms) { budgetMs_ = ms; }
   void SetStepsPerFrame(int steps) { stepsPerFrame_ = steps; }
 
+  // A scene is waiting to be switched in, or is being built and will switch in by itself when
+  // done. A background load held back from activation does not count: it may wait for ever.
+  bool switching() const;
+
   // Fires after a scene has been activated and its objects awoken.
   Event<Scene&> sceneLoaded;
 

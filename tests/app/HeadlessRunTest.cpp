@@ -45,6 +45,18 @@ TEST(HeadlessRun, HoldingGasDrivesTheTruckIntoStageZerosFinish) {
   EXPECT_NE(r.out.find("Money\tint\t800\n"), std::string::npos) << r.out;
 }
 
+// A script written from time 0 acts on the level, not on the moment before it exists.
+TEST(HeadlessRun, ActionsDueWhileTheLevelLoadsWaitForIt) {
+  TempDir dir;
+  std::string script = dir.Write("s.txt", "0 slider TorqShift 1\n0 slider GearSlider 2\n0 print DriveMode\n");
+  ProcessResult r = RunBogwood({"--headless", "--scene", "2", "--data-dir", dir.File("data"), "--script", script,
+                                "--seconds", "1", "--log", dir.File("log.txt")});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  std::string log = ReadFile(dir.File("log.txt"));
+  EXPECT_EQ(log.find("script: no"), std::string::npos) << log;
+  EXPECT_NE(log.find("print DriveMode active=1 text=\"6x6\""), std::string::npos) << log;
+}
+
 TEST(HeadlessRun, PrintDescribesObjectsAndTheirControls) {
   TempDir dir;
   std::string script = dir.Write("s.txt",
