@@ -14,7 +14,6 @@ void FrameUniforms::Apply(const GlProgram& p) const {
   p.Set("u_fogStart", fogStart);
   p.Set("u_fogEnd", fogEnd);
   p.Set("u_fogColor", fogColor);
-  p.Set("u_shadowOn", shadows ? 1.f : 0.f);
   p.Set("u_shadowMatrix", shadowMatrix);
   p.Set("u_shadowStrength", shadowStrength);
   p.Set("u_shadowBias", shadowBias);

@@ -182,7 +182,7 @@ void Renderer::DrawScene(Camera& camera) {
     const bool casts = shadows && d.castShadows && !blended && sunView.Intersects(d.bounds);
     // Out of sight and out of the sun's box: not even uploaded.
     if (!d.visible && !casts) continue;
-    const GlProgram* program = shaders_->Get(material->shader());
+    const GlProgram* program = shaders_->Get(material->shader(), {shadows, ShaderFeatures::Glossy(*material)});
     if (!program) continue;
     const GpuMesh& gpu = meshes_->Get(d.mesh);
     const GpuMesh::Range range = d.range ? *d.range : gpu.submesh(d.submesh);
@@ -217,7 +217,8 @@ void Renderer::DrawScene(Camera& camera) {
   if (!streamed.empty()) {
     streamMesh_->Stream(stream_->vertices(), stream_->indices());
     for (const Streamed& s : streamed) {
-      const GlProgram* program = shaders_->Get(s.material->shader());
+      const GlProgram* program =
+          shaders_->Get(s.material->shader(), {shadows, ShaderFeatures::Glossy(*s.material)});
       if (program && s.range.count > 0)
         transparent_->Add(
             {streamMesh_.get(), s.range, program, s.material, glm::mat4(1.f), true, s.distance});

@@ -69,13 +69,11 @@ uniform float u_fogOn;
 uniform float u_fogStart;
 uniform float u_fogEnd;
 uniform vec3 u_fogColor;
-uniform float u_shadowOn;
 uniform float u_shadowStrength;
 uniform sampler2DShadow u_shadowMap;
 uniform float u_time;
 
 float ShadowFactor() {
-  if (u_shadowOn < 0.5) return 1.0;
   vec3 p = v_shadowPos.xyz / v_shadowPos.w * 0.5 + 0.5;
   if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
   vec2 texel = 1.0 / vec2(textureSize(u_shadowMap, 0));
@@ -86,15 +84,21 @@ float ShadowFactor() {
   return mix(1.0, lit * 0.25, u_shadowStrength);
 }
 
+// Shadows and highlights are compiled in only where they are used (BW_SHADOWS, BW_GLOSS): a
+// software rasteriser pays for a branch's work even when no pixel takes it.
 vec3 Lit(vec3 albedo, vec3 n, float gloss) {
   float ndl = max(dot(n, u_toLight), 0.0);
-  float shadow = ndl > 0.0 ? ShadowFactor() : 1.0;
+  float shadow = 1.0;
+#ifdef BW_SHADOWS
+  if (ndl > 0.0) shadow = ShadowFactor();
+#endif
   vec3 c = albedo * (u_ambient + u_lightColor * ndl * shadow);
-  // Matte surfaces (most of them) skip the highlight's work altogether.
+#ifdef BW_GLOSS
   if (gloss > 0.0 && ndl > 0.0) {
     vec3 h = normalize(u_toLight + normalize(u_cameraPos - v_worldPos));
     c += u_lightColor * pow(max(dot(n, h), 0.0), 8.0 + gloss * 120.0) * gloss * shadow;
   }
+#endif
   return c;
 }
 
@@ -214,18 +218,21 @@ std::vector<ShaderInfo> Build() {
   standard.fadesWithAlpha = true;
   standard.colors = {{"_Color", Color::white()}};
   standard.floats = {{"_Glossiness", 0.f}};
+  standard.glossFrom = {"_Glossiness"};
   standard.textures = {"_MainTex"};
   all.push_back(std::move(standard));
 
   ShaderInfo blend = Make("Blend 2 Textures", kStandardVertex, kBlendFragment);
   blend.colors = {{"_Color", Color::white()}};
   blend.floats = {{"_Blend", 0.f}, {"_Glossiness", 0.f}};
+  blend.glossFrom = {"_Glossiness"};
   blend.textures = {"_MainTex", "_Texture2"};
   all.push_back(std::move(blend));
 
   ShaderInfo snow = Make("Snow", kStandardVertex, kSnowFragment);
   snow.colors = {{"_Color", Color::white()}, {"_SnowColor", Color(0.95f, 0.97f, 1.f, 1.f)}};
   snow.floats = {{"_SnowAmount", 0.f}, {"_Glossiness", 0.f}};
+  snow.glossFrom = {"_Glossiness", "_SnowAmount"};  // snow itself has a sheen
   snow.textures = {"_MainTex"};
   all.push_back(std::move(snow));
 
@@ -239,6 +246,7 @@ std::vector<ShaderInfo> Build() {
   water.alwaysBlended = true;
   water.colors = {{"_Color", Color(0.22f, 0.36f, 0.34f, 0.8f)}};
   water.floats = {{"_WaveSpeed", 0.03f}, {"_WaveHeight", 0.06f}, {"_Glossiness", 0.8f}};
+  water.glossFrom = {"_Glossiness"};
   water.textures = {"_MainTex"};
   all.push_back(std::move(water));
 

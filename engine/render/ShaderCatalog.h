@@ -18,6 +18,9 @@ struct ShaderInfo {
   std::vector<std::pair<std::string, float>> floats;
   std::vector<std::pair<std::string, Color>> colors;
   std::vector<std::string> textures;
+  // Float properties any of which, above 0, makes a material shine: only then are highlights
+  // compiled into its program.
+  std::vector<std::string> glossFrom;
   std::string vertexSource;
   std::string fragmentSource;
 

@@ -9,7 +9,16 @@
 namespace bw {
 
 class Log;
+class Material;
 struct ShaderInfo;
+
+// What is compiled into a shader's program beyond its base: shadow lookups, highlights.
+struct ShaderFeatures {
+  bool shadows = false;
+  bool gloss = false;
+  // The highlights a material needs, by the shader's gloss properties.
+  static bool Glossy(const Material& material);
+};
 
 // The compiled programs of the built-in shaders, compiled the first time each is drawn with. A
 // shader that fails to compile logs its error once and is skipped from then on.
@@ -18,11 +27,11 @@ class ShaderLibrary {
   explicit ShaderLibrary(Log& log) : log_(log) {}
 
   // Null when the shader does not compile here.
-  const GlProgram* Get(const ShaderInfo& shader);
+  const GlProgram* Get(const ShaderInfo& shader, ShaderFeatures features = {});
 
  private:
   Log& log_;
-  std::map<std::string, std::unique_ptr<GlProgram>> programs_;  // null: failed
+  std::map<std::pair<std::string, int>, std::unique_ptr<GlProgram>> programs_;  // null: failed
 };
 
 }  // namespace bw
