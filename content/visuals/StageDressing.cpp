@@ -74,11 +74,12 @@ void StageDressing::DressFord(GameObject& ford) {
 
 void StageDressing::DressCoolingPool(GameObject& pool) {
   if (!WorldIsDrawn(pool.world())) return;
-  // Cold spring water a hand deep across the road: the splash is what cools the engine.
-  Layer(pool, "PoolBed", 0.02f, PatchMesh::Build(Level1Terrain::kRoadHalfWidth + kOverBanks, 6.f, 0.02f, 2.f, 701),
+  // Cold spring water a hand deep, spread over the road itself: the splash is what cools the
+  // engine. Its ends run down into the road.
+  Layer(pool, "PoolBed", 0.02f, PatchMesh::Build(Level1Terrain::kRoadHalfWidth, 5.f, 0.02f, 2.f, 701),
         StreamBed("PoolBed"));
-  Layer(pool, "PoolWater", 0.1f,
-        SheetMesh::Build(2.f * (Level1Terrain::kRoadHalfWidth + 3.f), 10.f, 0.7f, 6.f),
+  Layer(pool, "PoolWater", 0.08f,
+        SheetMesh::Build(2.f * Level1Terrain::kRoadHalfWidth - 1.f, 9.f, 0.7f, 6.f, 1.f, 0.1f),
         StreamWater("PoolWater"));
 }
 
