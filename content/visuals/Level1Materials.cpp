@@ -29,7 +29,7 @@ Level1Materials Level1Materials::Make() {
   m.paint = Standard("TruckPaint", Color(0.72f, 0.16f, 0.08f), 0.45f);
   m.cranePaint = Standard("CranePaint", Color(0.86f, 0.62f, 0.08f), 0.35f);
   m.metal = Standard("Steel", Color(0.2f, 0.2f, 0.21f), 0.3f);
-  m.glass = Standard("Glass", Color(0.1f, 0.14f, 0.18f), 0.95f);
+  m.glass = Standard("Glass", Color(0.1f, 0.14f, 0.18f, 0.45f), 0.95f);  // tinted, see-through
   m.lamps = Standard("Lamps", Color::white(), 0.9f);  // lamp glass, coloured per vertex
 
   m.tyre = std::make_shared<Material>("Blend 2 Textures");

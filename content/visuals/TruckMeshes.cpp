@@ -26,7 +26,17 @@ std::shared_ptr<Mesh> TruckMeshes::Body() {
 
   // The cab sits over the front axle: a lower body, then the glazed upper part.
   b.Box(kPaint, {0, 1.15f, 2.9f}, {2.4f, 1.2f, 2.2f});
-  b.Box(kPaint, {0, 2.3f, 2.82f}, {2.36f, 1.1f, 1.96f});
+  // The glazed upper part is a shell (roof, back wall, pillars and sills) so the crew shows
+  // through the glass.
+  b.Box(kPaint, {0, 2.8f, 2.82f}, {2.36f, 0.1f, 1.96f});   // roof
+  b.Box(kPaint, {0, 2.3f, 1.88f}, {2.36f, 1.1f, 0.08f});   // back wall
+  b.Box(kPaint, {0, 1.815f, 3.78f}, {2.36f, 0.13f, 0.06f});  // under the windscreen
+  for (float side : {-1.f, 1.f}) {
+    b.Box(kPaint, {side * 1.14f, 2.3f, 3.76f}, {0.1f, 1.1f, 0.1f});     // windscreen pillar
+    b.Box(kPaint, {side * 1.15f, 2.3f, 2.1f}, {0.06f, 1.1f, 0.44f});    // behind the door glass
+    b.Box(kPaint, {side * 1.15f, 2.3f, 3.66f}, {0.06f, 1.1f, 0.12f});   // ahead of it
+    b.Box(kPaint, {side * 1.15f, 1.82f, 2.95f}, {0.06f, 0.15f, 1.3f});  // door sill
+  }
   b.Box(kPaint, {0, 2.9f, 3.3f}, {2.2f, 0.12f, 0.8f});  // sun visor
   b.Quad(kGlass, {-1.05f, 1.88f, 3.81f}, {-1.05f, 2.72f, 3.81f}, {1.05f, 2.72f, 3.81f}, {1.05f, 1.88f, 3.81f},
          Vector3::forward());
