@@ -1,7 +1,9 @@
 #include "content/Level1Cockpit.h"
 
+#include <functional>
 #include <string>
 
+#include "content/Bind.h"
 #include "content/GearKnobKeys.h"
 #include "content/TruckCrew.h"
 #include "content/UiFactory.h"
@@ -41,11 +43,9 @@ Slider& KnobSlider(UiFactory& ui, Transform& parent, const std::string& name, co
   return slider;
 }
 
-template <class T, void (T::*Method)()>
-void CallOnChange(Slider& slider, T& target) {
-  slider.onValueChanged.AddListener([ref = Ref<T>(&target)](float) {
-    if (T* t = ref.get()) (t->*Method)();
-  });
+// The slider's every change calls `call`.
+void OnChange(Slider& slider, std::function<void()> call) {
+  slider.onValueChanged.AddListener([call = std::move(call)](float) { call(); });
 }
 
 void AddGearKnob(UiFactory& ui, Transform& gearPanel) {
@@ -61,7 +61,7 @@ void AddGearKnob(UiFactory& ui, Transform& gearPanel) {
   auto& shifter = knob.gameObject().AddComponent<game::GearScript>();
   shifter.GearSlider = &knob;
   shifter.GearSounds = {Click()};
-  CallOnChange<game::GearScript, &game::GearScript::ChangeGear>(knob, shifter);
+  OnChange(knob, Bind(shifter, &game::GearScript::ChangeGear));
   knob.gameObject().AddComponent<GearKnobKeys>();
 
   Text& gear = ui.Label(gearPanel, "GearText", UiPlace::Centered({20, 195}, {110, 56}), "", 40);
@@ -78,7 +78,7 @@ void AddDriveModeSwitch(UiFactory& ui, Transform& hud) {
   auto& selector = mode.gameObject().AddComponent<game::WheelSelector>();
   selector.mys = &mode;
   selector.clicksounds = {Click()};
-  CallOnChange<game::WheelSelector, &game::WheelSelector::WheelPick>(mode, selector);
+  OnChange(mode, Bind(selector, &game::WheelSelector::WheelPick));
 }
 
 // Offered while the truck carries its heat-reset service; the service hides it once used.
@@ -86,10 +86,8 @@ void AddHeatReset(UiFactory& ui, Scene& scene, Transform& hud) {
   GameObject* truck = scene.FindWithTag(game::tags::kPlayer);
   game::RewardedAds* ads = truck ? truck->GetComponent<game::RewardedAds>() : nullptr;
   if (!ads) return;
-  Button& reset = ui.TextButton(hud, "HeatReset", UiPlace::At({0, 1}, {480, -262}, {140, 50}), "COOL", {});
-  reset.onClick.AddListener([ref = Ref<game::RewardedAds>(ads)] {
-    if (game::RewardedAds* a = ref.get()) a->ShowInters();
-  });
+  Button& reset = ui.TextButton(hud, "HeatReset", UiPlace::At({0, 1}, {480, -262}, {140, 50}), "COOL",
+                                Bind(*ads, &game::RewardedAds::ShowInters));
   ads->SkipObj = &reset.gameObject();
 }
 
