@@ -277,8 +277,7 @@ Routine ZVC_CarController::ChangingGear(int gear) {
 // ---- sounds ------------------------------------------------------------------------------------
 
 std::shared_ptr<AudioClip> ZVC_CarController::RandomClip(const std::vector<std::shared_ptr<AudioClip>>& clips) {
-  if (clips.empty()) return nullptr;
-  return clips[static_cast<size_t>(world().random().Range(0, static_cast<int>(clips.size())))];
+  return world().random().Pick(clips);
 }
 
 void ZVC_CarController::OnCollisionFeedback(Collision&) {

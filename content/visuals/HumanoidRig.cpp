@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "content/visuals/Level1Materials.h"
 #include "content/visuals/MeshBuilder.h"
 #include "content/visuals/RenderCheck.h"
 #include "engine/core/GameObject.h"
@@ -20,9 +21,9 @@ class BoneMaker {
  public:
   BoneMaker(World& world, Color shirt) : world_(world), drawn_(WorldIsDrawn(world)) {
     if (!drawn_) return;
-    shirt_ = Paint("Shirt", shirt);
-    trousers_ = Paint("Trousers", Color(0.18f, 0.17f, 0.15f));
-    skin_ = Paint("Skin", Color(0.85f, 0.65f, 0.5f));
+    shirt_ = StandardMaterial("Shirt", shirt);
+    trousers_ = StandardMaterial("Trousers", Color(0.18f, 0.17f, 0.15f));
+    skin_ = StandardMaterial("Skin", Color(0.85f, 0.65f, 0.5f));
   }
 
   enum class Cloth { Shirt, Trousers, Skin };
@@ -44,13 +45,6 @@ class BoneMaker {
   }
 
  private:
-  static std::shared_ptr<Material> Paint(const char* name, Color color) {
-    auto m = std::make_shared<Material>("Standard");
-    m->name = name;
-    m->SetColor(color);
-    return m;
-  }
-
   World& world_;
   bool drawn_;
   std::shared_ptr<Material> shirt_, trousers_, skin_;

@@ -6,6 +6,9 @@
 
 namespace bw::content {
 
+// A "Standard" material of one colour and gloss, named for the logs and tests.
+std::shared_ptr<Material> StandardMaterial(const char* name, Color color, float gloss = 0.f);
+
 // One of each material level 1's scenery and truck draw with. Sharing them is what lets equal
 // meshes draw as one instanced call and static batches merge by material.
 struct Level1Materials {

@@ -4,6 +4,7 @@
 
 #include "content/Level1Terrain.h"
 #include "content/visuals/GeneratedTextures.h"
+#include "content/visuals/Level1Materials.h"
 #include "content/visuals/PatchMesh.h"
 #include "content/visuals/RenderCheck.h"
 #include "content/visuals/SheetMesh.h"
@@ -32,11 +33,8 @@ void Layer(GameObject& parent, const char* name, float worldY, std::shared_ptr<M
 constexpr float kOverBanks = 1.5f;
 
 std::shared_ptr<Material> StreamBed(const char* name) {
-  auto bed = std::make_shared<Material>("Standard");
-  bed->name = name;
+  auto bed = StandardMaterial(name, Color(0.42f, 0.4f, 0.34f), 0.5f);
   bed->SetMainTexture(StoneTexture());
-  bed->SetColor(Color(0.42f, 0.4f, 0.34f));
-  bed->SetFloat("_Glossiness", 0.5f);
   return bed;
 }
 
@@ -52,10 +50,8 @@ std::shared_ptr<Material> StreamWater(const char* name) {
 
 void StageDressing::DressMudHole(GameObject& surface) {
   if (!WorldIsDrawn(surface.world())) return;
-  auto mud = std::make_shared<Material>("Standard");
-  mud->name = "Mud";
+  auto mud = StandardMaterial("Mud", Color::white(), 0.45f);  // wet: a broad sheen
   mud->SetMainTexture(MudTexture());
-  mud->SetFloat("_Glossiness", 0.45f);  // wet: a broad sheen
   // The rim lies just under the road, so the mud's edge is wherever its lumps come up through
   // it; the middle stands a little over the slab's top, so tyres sink in.
   Layer(surface, "MudModel", -0.03f,

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace bw {
 
@@ -18,6 +20,12 @@ class Random {
   float Range(float min, float max);
   // [0, 1].
   float value();
+  // One of the items, each as likely (one integer draw); a default T for an empty list.
+  template <class T>
+  T Pick(const std::vector<T>& items) {
+    if (items.empty()) return T{};
+    return items[static_cast<std::size_t>(Range(0, static_cast<int>(items.size())))];
+  }
 
  private:
   std::uint64_t Next();

@@ -10,18 +10,22 @@ void DrawList::Clear() {
   runs_.clear();
 }
 
+namespace {
+
+// What a draw changes on the GPU, in the order switching it costs most.
+auto StateOf(const DrawItem& d) { return std::make_tuple(d.program, d.material.get(), d.mesh, d.range.first, d.range.count); }
+
+}  // namespace
+
 void DrawList::SortByState() {
-  std::stable_sort(items_.begin(), items_.end(), [](const DrawItem& a, const DrawItem& b) {
-    return std::make_tuple(a.program, a.material.get(), a.mesh, a.range.first, a.range.count) <
-           std::make_tuple(b.program, b.material.get(), b.mesh, b.range.first, b.range.count);
-  });
+  std::stable_sort(items_.begin(), items_.end(),
+                   [](const DrawItem& a, const DrawItem& b) { return StateOf(a) < StateOf(b); });
 }
 
 void DrawList::SortNearFirstByState(float band) {
   auto depth = [band](const DrawItem& d) { return static_cast<int>(d.distance / band); };
   std::stable_sort(items_.begin(), items_.end(), [&](const DrawItem& a, const DrawItem& b) {
-    return std::make_tuple(depth(a), a.program, a.material.get(), a.mesh, a.range.first, a.range.count) <
-           std::make_tuple(depth(b), b.program, b.material.get(), b.mesh, b.range.first, b.range.count);
+    return std::make_pair(depth(a), StateOf(a)) < std::make_pair(depth(b), StateOf(b));
   });
 }
 

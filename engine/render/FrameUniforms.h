@@ -18,7 +18,6 @@ struct FrameUniforms {
   bool fog = false;
   float fogStart = 0.f, fogEnd = 300.f;
   glm::vec3 fogColor{0.5f};
-  bool shadows = false;
   glm::mat4 shadowMatrix{1.f};
   float shadowStrength = 1.f;
   float shadowBias = 0.05f;

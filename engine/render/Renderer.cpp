@@ -167,7 +167,6 @@ void Renderer::DrawScene(Camera& camera) {
     const Vector3 focus = eye + camera.transform().forward() * (reach * 0.5f);
     shadows = shadowMap_->Fit(quality.shadowMapSize(), sun->transform().forward(), focus, reach * 0.6f);
   }
-  frame.shadows = shadows;
   frame.shadowMatrix = shadowMap_->viewProj();
   frame.shadowBias = shadowMap_->texelSize() * 1.5f;
 
@@ -182,7 +181,7 @@ void Renderer::DrawScene(Camera& camera) {
     const bool casts = shadows && d.castShadows && !blended && sunView.Intersects(d.bounds);
     // Out of sight and out of the sun's box: not even uploaded.
     if (!d.visible && !casts) continue;
-    const GlProgram* program = shaders_->Get(material->shader(), {shadows, ShaderFeatures::Glossy(*material)});
+    const GlProgram* program = shaders_->For(*material, shadows);
     if (!program) continue;
     const GpuMesh& gpu = meshes_->Get(d.mesh);
     const GpuMesh::Range range = d.range ? *d.range : gpu.submesh(d.submesh);
@@ -217,8 +216,7 @@ void Renderer::DrawScene(Camera& camera) {
   if (!streamed.empty()) {
     streamMesh_->Stream(stream_->vertices(), stream_->indices());
     for (const Streamed& s : streamed) {
-      const GlProgram* program =
-          shaders_->Get(s.material->shader(), {shadows, ShaderFeatures::Glossy(*s.material)});
+      const GlProgram* program = shaders_->For(*s.material, shadows);
       if (program && s.range.count > 0)
         transparent_->Add(
             {streamMesh_.get(), s.range, program, s.material, glm::mat4(1.f), true, s.distance});

@@ -6,10 +6,11 @@
 
 namespace bw {
 
-bool ShaderFeatures::Glossy(const Material& material) {
-  for (const std::string& property : material.shader().glossFrom)
-    if (material.GetFloat(property) > 0.f) return true;
-  return false;
+const GlProgram* ShaderLibrary::For(const Material& material, bool shadows) {
+  const ShaderInfo& shader = material.shader();
+  bool gloss = false;
+  for (const std::string& property : shader.glossFrom) gloss = gloss || material.GetFloat(property) > 0.f;
+  return Get(shader, {shadows, gloss});
 }
 
 const GlProgram* ShaderLibrary::Get(const ShaderInfo& shader, ShaderFeatures features) {

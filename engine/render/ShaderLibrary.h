@@ -16,8 +16,6 @@ struct ShaderInfo;
 struct ShaderFeatures {
   bool shadows = false;
   bool gloss = false;
-  // The highlights a material needs, by the shader's gloss properties.
-  static bool Glossy(const Material& material);
 };
 
 // The compiled programs of the built-in shaders, compiled the first time each is drawn with. A
@@ -28,6 +26,9 @@ class ShaderLibrary {
 
   // Null when the shader does not compile here.
   const GlProgram* Get(const ShaderInfo& shader, ShaderFeatures features = {});
+  // The program a material draws with this frame: its shader, with highlights when one of the
+  // shader's gloss properties is above 0, and shadow lookups when the frame has shadows.
+  const GlProgram* For(const Material& material, bool shadows);
 
  private:
   Log& log_;

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/core/Math.h"
+
 namespace bw::game {
 
 // Rises from 0 to `length` and falls back to 0, over and over, with period 2 x length:
@@ -14,6 +16,12 @@ inline float PingPong(float t, float length) {
   const float period = 2.f * size;
   const float m = t - std::floor(t / period) * period;
   return std::copysign(size - std::fabs(m - size), length);
+}
+
+// A scale swelling with the wave: each axis of `base` plus PingPong(t, fraction x that axis).
+inline Vector3 Swollen(Vector3 base, float t, float fraction) {
+  return {base.x + PingPong(t, fraction * base.x), base.y + PingPong(t, fraction * base.y),
+          base.z + PingPong(t, fraction * base.z)};
 }
 
 }  // namespace bw::game

@@ -7,7 +7,7 @@ namespace bw::game {
 
 void PlayRandomOneShot(Component& owner, const std::vector<std::shared_ptr<AudioClip>>& clips) {
   if (clips.empty()) return;
-  const auto& clip = clips[static_cast<size_t>(owner.world().random().Range(0, static_cast<int>(clips.size())))];
+  const std::shared_ptr<AudioClip> clip = owner.world().random().Pick(clips);
   AudioSource* source = owner.GetComponent<AudioSource>();
   if (!source) {
     source = &owner.gameObject().AddComponent<AudioSource>();

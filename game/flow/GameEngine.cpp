@@ -12,6 +12,7 @@
 #include "game/common/Visibility.h"
 #include "game/flow/CallAndShowInterstitial.h"
 #include "game/truck/ImlecKaydirici.h"
+#include "game/truck/PlayerTruck.h"
 #include "game/truck/ZVC_CarControllerV3.h"
 
 namespace bw::game {
@@ -42,8 +43,7 @@ void GameEngine::BuildGearHint() {
   if (GearEndPos) hint.transform().SetParent(GearEndPos->parent());
   hint.transform().SetLocalScale(kHintScale);
   if (GearStartPos) hint.transform().SetPosition(GearStartPos->position());
-  if (GameObject* truck = world().FindWithTag(tags::kPlayer))
-    if (auto* controller = truck->GetComponent<ZVC_CarControllerV3>()) controller->DikkatHandle = &hint;
+  if (ZVC_CarControllerV3* truck = PlayerTruck(world())) truck->DikkatHandle = &hint;
   hint.SetActive(false);
 }
 

@@ -6,13 +6,14 @@
 #include "game/common/SceneNames.h"
 #include "game/truck/CharacterIK.h"
 #include "game/truck/MarkerFollower.h"
+#include "game/truck/PlayerTruck.h"
 #include "game/truck/ZVC_CarControllerV3.h"
 
 namespace bw::game {
 
 void TolvakIkControl::Start() {
   animator = GetComponent<Animator>();
-  if (GameObject* truck = world().FindWithTag(tags::kPlayer)) myc = truck->GetComponent<ZVC_CarControllerV3>();
+  myc = PlayerTruck(world());
   Target = LookForward;
 }
 

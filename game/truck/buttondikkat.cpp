@@ -14,7 +14,7 @@ void buttondikkat::Start() {
 
 void buttondikkat::Update() {
   const float t = world().time().time();
-  transform().SetLocalScale({x + PingPong(t, kSwell * x), y + PingPong(t, kSwell * y), z + PingPong(t, kSwell * z)});
+  transform().SetLocalScale(Swollen({x, y, z}, t, kSwell));
 }
 
 void buttondikkat::OnPointerDown(const PointerEventData&) { RemoveFromPedal(); }

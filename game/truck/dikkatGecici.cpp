@@ -15,7 +15,7 @@ void dikkatGecici::Update() {
   timer -= world().time().deltaTime();
   if (timer >= 0.f) {
     const float t = kPace * world().time().time();
-    transform().SetLocalScale({x + PingPong(t, kSwell * x), y + PingPong(t, kSwell * y), z + PingPong(t, kSwell * z)});
+    transform().SetLocalScale(Swollen({x, y, z}, t, kSwell));
     return;
   }
   transform().SetLocalScale(sp);
