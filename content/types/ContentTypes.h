@@ -1,0 +1,19 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/scene/TypeRegistry.h"
+
+namespace bw::content {
+
+// Every component type, generator and resource maker the game's data can name, registered once
+// for the process.
+std::shared_ptr<const TypeRegistry> ContentTypes();
+
+// The parts of the table, one per layer.
+void RegisterEngineTypes(TypeRegistry& types);     // engine components, file loaders, materials
+void RegisterVehicleTypes(TypeRegistry& types);    // the vehicle package's components
+void RegisterGameTypes(TypeRegistry& types);       // the game's own components
+void RegisterGenerators(TypeRegistry& types);      // procedural meshes, textures, sounds, scenery
+
+}  // namespace bw::content
