@@ -114,17 +114,27 @@ std::shared_ptr<AudioClip> Click() {
   return Finish("Click", s, 0.8);
 }
 
-std::shared_ptr<AudioClip> Crash() {
+std::shared_ptr<AudioClip> Crash() { return Crash(0, 1.0); }
+
+std::shared_ptr<AudioClip> Crash(int variant, double pitch) {
+  pitch = std::clamp(pitch, 0.5, 2.0);
   const int n = Samples(0.6);
-  Noise noise(0xC7A5'0003);
-  const std::vector<Mode> metal = {{530, 0.3, 0.2}, {870, 0.25, 0.15}, {1330, 0.2, 0.1}};
+  Noise noise(0xC7A5'0003ull + static_cast<std::uint64_t>(variant) * 0x1'0000'0000ull);
+  std::vector<Mode> metal = {{530, 0.3, 0.2}, {870, 0.25, 0.15}, {1330, 0.2, 0.1}};
+  // Variants detune their panels a little from the first one.
+  Noise tuning(0x7C0E'0000ull + static_cast<std::uint64_t>(variant));
+  for (Mode& m : metal) {
+    if (variant != 0) m.hz *= 0.8 + 0.4 * tuning.Unit();
+    m.hz *= pitch;
+  }
   std::vector<double> s(static_cast<size_t>(n));
   double crunch = 0;      // low-passed noise: a crunch rather than a hiss
   double thumpPhase = 0;  // the thump's pitch falls, so its phase is summed
+  const double smoothing = std::min(0.9, 0.35 * pitch);
   for (int i = 0; i < n; ++i) {
     const double t = TimeOf(i);
-    crunch += 0.35 * (noise.Signed() - crunch);
-    const double thumpHz = 35 + 55 * std::exp(-t / 0.12);
+    crunch += smoothing * (noise.Signed() - crunch);
+    const double thumpHz = (35 + 55 * std::exp(-t / 0.12)) * pitch;
     thumpPhase += kTwoPi * thumpHz / kRate;
     const double thump = std::exp(-t / 0.15) * std::sin(thumpPhase);
     const double burst = std::exp(-t / 0.1) * crunch * 2.0;
@@ -218,6 +228,30 @@ std::shared_ptr<AudioClip> StoneKnock() {
   }
   FadeOut(s, 0.02);
   return Finish("StoneKnock", s, 0.85);
+}
+
+std::shared_ptr<AudioClip> GearShift() {
+  const int n = Samples(0.22);
+  Noise noise(0x6EA5'0008);
+  // Teeth meeting: a grind of filtered noise for the first 40 ms, then the clunk of the
+  // selector landing, ringing briefly in the gearbox casing.
+  const std::vector<Mode> casing = {{140, 0.9, 0.04}, {410, 0.5, 0.025}, {980, 0.25, 0.012}};
+  constexpr double kClunkAt = 0.045;
+  std::vector<double> s(static_cast<size_t>(n));
+  double grind = 0;
+  for (int i = 0; i < n; ++i) {
+    const double t = TimeOf(i);
+    grind += 0.5 * (noise.Signed() - grind);
+    const double grindEnvelope = Attack(t, 0.002) * std::max(0.0, 1.0 - t / kClunkAt);
+    double v = 0.35 * grindEnvelope * grind * (1.0 + 0.5 * std::sin(kTwoPi * 260 * t));
+    if (t >= kClunkAt) {
+      const double u = t - kClunkAt;
+      v += Attack(u, 0.0004) * (Modes(casing, u) + 0.6 * std::exp(-u / 0.003) * noise.Signed());
+    }
+    s[static_cast<size_t>(i)] = v;
+  }
+  FadeOut(s, 0.02);
+  return Finish("GearShift", s, 0.85);
 }
 
 }  // namespace bw::content

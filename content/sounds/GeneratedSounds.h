@@ -17,6 +17,10 @@ std::shared_ptr<AudioClip> EngineHumLoop();
 std::shared_ptr<AudioClip> Click();
 // A hard hit: a burst of noise over a low thump.
 std::shared_ptr<AudioClip> Crash();
+// Another hit of the same kind: each variant has its own noise and metal ringing, and `pitch`
+// scales every tone (0.5 to 2), so a list of clips does not sound like one clip. Variant 0 at
+// pitch 1 is Crash().
+std::shared_ptr<AudioClip> Crash(int variant, double pitch);
 // The crane winch: motor whine with a gear rattle.
 std::shared_ptr<AudioClip> WinchMotorLoop();
 // The reversing alarm: half a second of beep, half a second of quiet.
@@ -25,5 +29,7 @@ std::shared_ptr<AudioClip> ReversingBeepLoop();
 std::shared_ptr<AudioClip> MudSquelchLoop();
 std::shared_ptr<AudioClip> WoodKnock();
 std::shared_ptr<AudioClip> StoneKnock();
+// The gearbox taking a gear: a dull metal clunk with a short grind before it.
+std::shared_ptr<AudioClip> GearShift();
 
 }  // namespace bw::content

@@ -55,75 +55,96 @@ std::shared_ptr<Texture> Painted(std::string name, int w, int h, Paint paint) {
   return t;
 }
 
-constexpr Color kGrassDark{0.20f, 0.33f, 0.11f}, kGrassLight{0.36f, 0.50f, 0.17f}, kGrassDry{0.52f, 0.49f, 0.25f};
+// Noise seeds move with a look's seed; seed 0 keeps each texture's own numbers.
+std::uint32_t Moved(std::uint32_t base, std::uint32_t seed) { return base + seed * 1009U; }
 
 // The grass at a point of a 16-cell lattice, shared by the meadow and the road's verges.
-Color GrassAt(const ValueNoise& patches, const ValueNoise& dryness, float x, float y, float grain) {
-  Color c = Mix(kGrassDark, kGrassLight, patches.Fractal(x, y, 4));
-  c = Mix(c, kGrassDry, SmoothStep(0.6f, 0.78f, dryness.Fractal(x * 0.5f, y * 0.5f, 2)) * 0.55f);
-  return Scaled(c, 0.82f + 0.36f * grain);
-}
+class GrassPainter {
+ public:
+  explicit GrassPainter(const GrassLook& look)
+      : look_(look),
+        patches_(Moved(11, look.seed), 16),
+        dryness_(Moved(12, look.seed), 8),
+        drifts_(Moved(14, look.seed), 8) {}
+
+  Color At(float x, float y, float grain) const {
+    Color c = Mix(look_.dark, look_.light, patches_.Fractal(x, y, 4));
+    c = Mix(c, look_.dry, SmoothStep(0.6f, 0.78f, dryness_.Fractal(x * 0.5f, y * 0.5f, 2)) * look_.dryness);
+    c = Scaled(c, 0.82f + 0.36f * grain);
+    if (look_.snow <= 0.f) return c;
+    // Fractal noise mostly lies in 0.3..0.7: the threshold walks that span as the share grows.
+    const float threshold = 0.72f - 0.44f * std::clamp(look_.snow, 0.f, 1.f);
+    const float drift = SmoothStep(threshold, threshold + 0.06f, drifts_.Fractal(x * 0.5f, y * 0.5f, 3));
+    return Mix(c, Scaled(look_.snowColor, 0.93f + 0.07f * grain), drift);
+  }
+
+ private:
+  GrassLook look_;
+  ValueNoise patches_, dryness_, drifts_;
+};
 
 }  // namespace
 
-std::shared_ptr<Texture> GrassTexture() {
+std::shared_ptr<Texture> GrassTexture(const GrassLook& look) {
   constexpr int kSize = 128;
-  const ValueNoise patches(11, 16), dryness(12, 8);
+  const GrassPainter grass(look);
   return Painted("Grass", kSize, kSize, [&](int x, int y) {
     const float u = static_cast<float>(x) / kSize * 16.f, v = static_cast<float>(y) / kSize * 16.f;
-    return GrassAt(patches, dryness, u, v, Grain(x, y, 13));
+    return grass.At(u, v, Grain(x, y, Moved(13, look.seed)));
   });
 }
 
-std::shared_ptr<Texture> RoadTexture() {
+std::shared_ptr<Texture> RoadTexture(const RoadLook& look) {
   // Across the band's 27 m and along one 16 m repeat: texels of about 10 cm both ways.
   constexpr int kAcross = 256, kAlong = 128;
-  const ValueNoise patches(11, 16), dryness(12, 8), dirt(21, 16), edge(22, 16);
-  const Color dirtDark{0.36f, 0.28f, 0.19f}, dirtLight{0.53f, 0.43f, 0.31f}, gravel{0.52f, 0.47f, 0.4f};
-  const Color rut{0.24f, 0.18f, 0.12f};
+  const GrassPainter grass(look.grass);
+  const ValueNoise dirt(Moved(21, look.seed), 16), edge(Moved(22, look.seed), 16);
   return Painted("Road", kAcross, kAlong, [&](int x, int y) {
     const float u = (static_cast<float>(x) + 0.5f) / kAcross;
     const float across = std::fabs(u - 0.5f) * 2.f;  // 0 on the crown, 1 at the verge
     const float fx = u * 16.f, fy = static_cast<float>(y) / kAlong * 16.f;
-    const float grain = Grain(x, y, 23);
-    Color c = Mix(dirtDark, dirtLight, dirt.Fractal(fx * 1.5f, fy, 4));
-    if (grain > 0.97f) c = Mix(c, gravel, 0.35f);
+    const float grain = Grain(x, y, Moved(23, look.seed));
+    Color c = Mix(look.dirtDark, look.dirtLight, dirt.Fractal(fx * 1.5f, fy, 4));
+    if (grain > 0.97f) c = Mix(c, look.gravel, 0.35f);
     // Two worn ruts a truck's track apart, darker and wetter.
     const float rutness = 1.f - SmoothStep(0.015f, 0.04f, std::fabs(across - 0.085f));
-    c = Mix(c, rut, rutness * (0.15f + 0.4f * dirt.Fractal(fx * 4.f, fy * 2.f, 2)));
+    c = Mix(c, look.rut, rutness * (0.15f + 0.4f * dirt.Fractal(fx * 4.f, fy * 2.f, 2)));
     c = Scaled(c, 0.9f + 0.2f * grain);
     // Grass grows back in from the verges, and a little along the crown between the ruts.
     const float ragged = across + 0.3f * (edge.Fractal(fx * 2.f, fy * 2.f, 3) - 0.5f);
     const float grassy = std::max(SmoothStep(0.5f, 0.8f, ragged), 0.35f * (1.f - SmoothStep(0.0f, 0.05f, across)));
-    return grassy > 0.f ? Mix(c, GrassAt(patches, dryness, fx, fy, grain), grassy) : c;
+    return grassy > 0.f ? Mix(c, grass.At(fx, fy, grain), grassy) : c;
   });
 }
 
-std::shared_ptr<Texture> MudTexture() {
+std::shared_ptr<Texture> MudTexture(const MudLook& look) {
   constexpr int kSize = 128;
-  const ValueNoise body(31, 8), churn(32, 16), puddles(33, 4);
-  const Color dark{0.17f, 0.12f, 0.08f}, light{0.33f, 0.24f, 0.15f}, wet{0.11f, 0.08f, 0.055f};
+  const ValueNoise body(Moved(31, look.seed), 8), churn(Moved(32, look.seed), 16), puddles(Moved(33, look.seed), 4);
   return Painted("Mud", kSize, kSize, [&](int x, int y) {
     const float u = static_cast<float>(x) / kSize, v = static_cast<float>(y) / kSize;
     // Churned ridges over a slow body, dark standing water in the hollows.
     const float ridges = std::fabs(churn.Fractal(u * 16.f, v * 16.f, 2) - 0.5f) * 2.f;
-    Color c = Mix(dark, light, 0.6f * body.Fractal(u * 8.f, v * 8.f, 4) + 0.4f * ridges);
-    c = Mix(c, wet, 0.8f * SmoothStep(0.5f, 0.8f, puddles.Fractal(u * 4.f, v * 4.f, 3)));
-    return Scaled(c, 0.94f + 0.12f * Grain(x, y, 34));
+    Color c = Mix(look.dark, look.light, 0.6f * body.Fractal(u * 8.f, v * 8.f, 4) + 0.4f * ridges);
+    c = Mix(c, look.wet, 0.8f * SmoothStep(0.5f, 0.8f, puddles.Fractal(u * 4.f, v * 4.f, 3)));
+    return Scaled(c, 0.94f + 0.12f * Grain(x, y, Moved(34, look.seed)));
   });
 }
 
-std::shared_ptr<Texture> BarkTexture() {
+std::shared_ptr<Texture> BarkTexture(const BarkLook& look) {
   constexpr int kWidth = 64, kHeight = 128;
   // Plates three times taller than wide; the lattice repeats twice around, once up.
-  const ValueNoise streaks(41, 4);
-  const Color dark{0.20f, 0.13f, 0.08f}, light{0.42f, 0.30f, 0.20f};
+  const ValueNoise streaks(Moved(41, look.seed), 4), dashes(Moved(42, look.seed), 16);
   return Painted("Bark", kWidth, kHeight, [&](int x, int y) {
     const float u = static_cast<float>(x) / kWidth, v = static_cast<float>(y) / kHeight;
     const float n = streaks.Fractal(u * 8.f, v * 4.f, 3);
-    Color c = Mix(dark, light, n);
-    if (n < 0.38f) c = Scaled(c, 0.6f);  // the cracks between plates
-    return Scaled(c, 0.9f + 0.2f * Grain(x, y, 43));
+    Color c = Mix(look.dark, look.light, n);
+    if (n < look.cracks) c = Scaled(c, 0.6f);  // the cracks between plates
+    if (look.marks > 0.f) {
+      // Dashes much wider than tall: the lattice is stretched around the trunk.
+      const float d = dashes.Fractal(u * 4.f, v * 32.f, 2);
+      c = Mix(c, look.dark, SmoothStep(1.f - 0.35f * look.marks, 1.02f - 0.35f * look.marks, d));
+    }
+    return Scaled(c, 0.9f + 0.2f * Grain(x, y, Moved(43, look.seed)));
   });
 }
 
@@ -141,19 +162,24 @@ std::shared_ptr<Texture> ClumpTexture(const char* name, std::uint32_t seed, Colo
 }
 }  // namespace
 
-std::shared_ptr<Texture> NeedlesTexture() {
-  return ClumpTexture("Needles", 51, {0.08f, 0.20f, 0.09f}, {0.19f, 0.35f, 0.14f}, 0.75f, 0.5f);
+std::shared_ptr<Texture> NeedlesTexture(const ClumpLook& look) {
+  return ClumpTexture("Needles", Moved(51, look.seed), look.dark, look.light, 0.75f, 0.5f);
 }
 
-std::shared_ptr<Texture> StoneTexture() {
+std::shared_ptr<Texture> StoneTexture(const StoneLook& look) {
   constexpr int kSize = 64;
-  const ValueNoise body(61, 4), lichen(62, 8);
-  const Color dark{0.40f, 0.40f, 0.38f}, light{0.62f, 0.61f, 0.58f}, moss{0.42f, 0.48f, 0.28f};
+  const ValueNoise body(Moved(61, look.seed), 4), lichen(Moved(62, look.seed), 8), cover(Moved(64, look.seed), 4);
+  const Color snow{0.9f, 0.92f, 0.95f};
   return Painted("Stone", kSize, kSize, [&](int x, int y) {
     const float u = static_cast<float>(x) / kSize, v = static_cast<float>(y) / kSize;
-    Color c = Mix(dark, light, body.Fractal(u * 4.f, v * 4.f, 4));
-    c = Mix(c, moss, SmoothStep(0.62f, 0.72f, lichen.Fractal(u * 8.f, v * 8.f, 2)) * 0.8f);
-    return Scaled(c, 0.85f + 0.3f * Grain(x, y, 63));
+    Color c = Mix(look.dark, look.light, body.Fractal(u * 4.f, v * 4.f, 4));
+    c = Mix(c, look.moss, SmoothStep(0.62f, 0.72f, lichen.Fractal(u * 8.f, v * 8.f, 2)) * look.mossAmount);
+    const float grain = Grain(x, y, Moved(63, look.seed));
+    c = Scaled(c, 0.85f + 0.3f * grain);
+    if (look.snow <= 0.f) return c;
+    const float threshold = 0.72f - 0.44f * std::clamp(look.snow, 0.f, 1.f);
+    return Mix(c, Scaled(snow, 0.95f + 0.05f * grain),
+               SmoothStep(threshold, threshold + 0.05f, cover.Fractal(u * 4.f, v * 4.f, 3)));
   });
 }
 

@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "content/visuals/Level1Materials.h"
 #include "content/visuals/MeshBuilder.h"
 #include "content/visuals/RenderCheck.h"
+#include "content/visuals/StandardMaterial.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/Animator.h"
@@ -16,15 +16,10 @@ namespace bw::content {
 
 namespace {
 
-// Makes bones, and when the world is drawn gives each a box from its joint towards the next one.
+// Makes bones, and when clothes are given gives each a box from its joint towards the next one.
 class BoneMaker {
  public:
-  BoneMaker(World& world, Color shirt) : world_(world), drawn_(WorldIsDrawn(world)) {
-    if (!drawn_) return;
-    shirt_ = StandardMaterial("Shirt", shirt);
-    trousers_ = StandardMaterial("Trousers", Color(0.18f, 0.17f, 0.15f));
-    skin_ = StandardMaterial("Skin", Color(0.85f, 0.65f, 0.5f));
-  }
+  BoneMaker(World& world, const HumanoidRig::Clothes& clothes) : world_(world), clothes_(clothes) {}
 
   enum class Cloth { Shirt, Trousers, Skin };
 
@@ -33,30 +28,39 @@ class BoneMaker {
                   Cloth cloth) {
     Transform& bone = world_.CreateGameObject(name, &parent).transform();
     bone.SetLocalPosition(at);
-    if (drawn_) {
+    if (clothes_.drawn()) {
       MeshBuilder b;
       b.Beam(0, Vector3::zero(), extent, thickness);
       bone.gameObject().AddComponent<MeshFilter>().SetSharedMesh(b.Build(name));
-      bone.gameObject().AddComponent<MeshRenderer>().SetSharedMaterial(cloth == Cloth::Shirt      ? shirt_
-                                                                       : cloth == Cloth::Trousers ? trousers_
-                                                                                                  : skin_);
+      bone.gameObject().AddComponent<MeshRenderer>().SetSharedMaterial(cloth == Cloth::Shirt      ? clothes_.shirt
+                                                                       : cloth == Cloth::Trousers ? clothes_.trousers
+                                                                                                  : clothes_.skin);
     }
     return bone;
   }
 
  private:
   World& world_;
-  bool drawn_;
-  std::shared_ptr<Material> shirt_, trousers_, skin_;
+  HumanoidRig::Clothes clothes_;
 };
 
 }  // namespace
 
 Animator& HumanoidRig::Build(World& world, const std::string& name, Transform* parent, Color shirt) {
+  Clothes clothes;
+  if (WorldIsDrawn(world)) {
+    clothes.shirt = StandardMaterial("Shirt", shirt);
+    clothes.trousers = StandardMaterial("Trousers", kTrousers);
+    clothes.skin = StandardMaterial("Skin", kSkin);
+  }
+  return BuildOn(world.CreateGameObject(name, parent), clothes);
+}
+
+Animator& HumanoidRig::BuildOn(GameObject& root, const Clothes& clothes) {
   using Cloth = BoneMaker::Cloth;
-  BoneMaker make(world, shirt);
-  GameObject& root = world.CreateGameObject(name, parent);
-  Animator& animator = root.AddComponent<Animator>();
+  BoneMaker make(root.world(), clothes);
+  Animator* existing = root.GetComponent<Animator>();
+  Animator& animator = existing ? *existing : root.AddComponent<Animator>();
 
   Transform& hips = make.Bone("Hips", root.transform(), {0, 0.1f, 0}, {0, 0.12f, 0}, {0.34f, 0.24f}, Cloth::Trousers);
   Transform& spine = make.Bone("Spine", hips, {0, 0.1f, 0}, {0, 0.48f, 0}, {0.38f, 0.22f}, Cloth::Shirt);

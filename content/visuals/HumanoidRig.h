@@ -1,11 +1,14 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/core/Math.h"
 
 namespace bw {
 class Animator;
+class GameObject;
+class Material;
 class Transform;
 class World;
 }  // namespace bw
@@ -22,8 +25,19 @@ class HumanoidRig {
  public:
   static constexpr float kUpperArm = 0.28f, kForearm = 0.26f, kThigh = 0.44f, kShin = 0.44f;
 
-  static Animator& Build(World& world, const std::string& name, Transform* parent = nullptr,
-                         Color shirt = Color(0.25f, 0.35f, 0.5f));
+  static constexpr Color kShirt{0.25f, 0.35f, 0.5f};
+  static constexpr Color kTrousers{0.18f, 0.17f, 0.15f};
+  static constexpr Color kSkin{0.85f, 0.65f, 0.5f};
+
+  // What the bones' boxes are drawn with; with no materials at all they get no boxes.
+  struct Clothes {
+    std::shared_ptr<Material> shirt, trousers, skin;
+    bool drawn() const { return shirt && trousers && skin; }
+  };
+
+  static Animator& Build(World& world, const std::string& name, Transform* parent = nullptr, Color shirt = kShirt);
+  // The bones under an existing root, wired to its Animator (added unless it has one).
+  static Animator& BuildOn(GameObject& root, const Clothes& clothes);
 };
 
 }  // namespace bw::content

@@ -5,15 +5,6 @@
 
 namespace bw::content {
 
-std::shared_ptr<Material> StandardMaterial(const char* name, Color color, float gloss) {
-  auto m = std::make_shared<Material>("Standard");
-  m->name = name;
-  m->SetColor(color);
-  m->SetFloat("_Glossiness", gloss);
-  return m;
-}
-
-
 Level1Materials Level1Materials::Make() {
   Level1Materials m;
   m.grass = StandardMaterial("Grass", Color::white());

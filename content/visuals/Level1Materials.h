@@ -2,12 +2,10 @@
 
 #include <memory>
 
+#include "content/visuals/StandardMaterial.h"
 #include "engine/render/Material.h"
 
 namespace bw::content {
-
-// A "Standard" material of one colour and gloss, named for the logs and tests.
-std::shared_ptr<Material> StandardMaterial(const char* name, Color color, float gloss = 0.f);
 
 // One of each material level 1's scenery and truck draw with. Sharing them is what lets equal
 // meshes draw as one instanced call and static batches merge by material.

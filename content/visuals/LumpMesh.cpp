@@ -45,10 +45,17 @@ void Split(std::vector<Vector3>& corners, std::vector<Face>& faces) {
 }  // namespace
 
 std::shared_ptr<Mesh> LumpMesh::Build(std::uint32_t seed, int splits, bool smooth) {
+  MeshBuilder b;
+  Add(b, 0, Vector3::zero(), Vector3::one(), seed, splits, smooth);
+  return b.Build("Lump");
+}
+
+void LumpMesh::Add(MeshBuilder& b, int submesh, Vector3 centre, Vector3 size, std::uint32_t seed, int splits,
+                   bool smooth) {
   std::vector<Vector3> corners;
   std::vector<Face> faces;
   Icosahedron(corners, faces);
-  for (int i = 0; i < splits; ++i) Split(corners, faces);
+  for (int i = 0; i < std::clamp(splits, 0, 4); ++i) Split(corners, faces);
 
   Random random(seed);
   for (Vector3& c : corners) {
@@ -61,31 +68,31 @@ std::shared_ptr<Mesh> LumpMesh::Build(std::uint32_t seed, int splits, bool smoot
     return Color(shade * (1.f + (top.r - 1.f) * t), shade * (1.f + (top.g - 1.f) * t), shade * (1.f + (top.b - 1.f) * t));
   };
   auto uv = [](Vector3 p) { return Vector2(p.x + p.z, p.y + 0.5f * (p.x - p.z)); };
-  MeshBuilder b;
+  auto place = [&](Vector3 c) { return Vector3(c.x * size.x, c.y * size.y, c.z * size.z) + centre; };
   if (smooth) {
     // Corner normals point out from the middle, which rounds the lump off.
+    const std::uint32_t first = static_cast<std::uint32_t>(b.vertexCount());
     for (const Vector3& c : corners) {
       const Vector3 n = (c + Vector3(0, 0.1f, 0)).normalized();
-      b.Vertex(c, n, uv(c), tint(n, random.Range(0.85f, 1.05f)));
+      b.Vertex(place(c), n, uv(place(c)), tint(n, random.Range(0.85f, 1.05f)));
     }
     for (const Face& f : faces) {
-      const Vector3 centre = (corners[f[0]] + corners[f[1]] + corners[f[2]]) / 3.f;
-      b.Triangle(0, static_cast<std::uint32_t>(f[0]), static_cast<std::uint32_t>(f[1]), static_cast<std::uint32_t>(f[2]),
-                 centre);
+      const Vector3 middle = (corners[f[0]] + corners[f[1]] + corners[f[2]]) / 3.f;
+      b.Triangle(submesh, first + static_cast<std::uint32_t>(f[0]), first + static_cast<std::uint32_t>(f[1]),
+                 first + static_cast<std::uint32_t>(f[2]), Vector3(middle.x * size.x, middle.y * size.y, middle.z * size.z));
     }
-    return b.Build("Lump");
+    return;
   }
   for (const Face& f : faces) {
-    const Vector3 a = corners[f[0]], bb = corners[f[1]], c = corners[f[2]];
-    const Vector3 centre = (a + bb + c) / 3.f;
+    const Vector3 a = place(corners[f[0]]), bb = place(corners[f[1]]), c = place(corners[f[2]]);
+    const Vector3 middle = (a + bb + c) / 3.f - centre;
     Vector3 n = Vector3::Cross(bb - a, c - a).normalized();
-    if (Vector3::Dot(n, centre) < 0.f) n = -n;
+    if (Vector3::Dot(n, middle) < 0.f) n = -n;
     const Color shade = tint(n.y > 0.6f ? Vector3::up() : Vector3::forward(), random.Range(0.85f, 1.05f));
     const std::uint32_t ia = b.Vertex(a, n, uv(a), shade), ib = b.Vertex(bb, n, uv(bb), shade),
                         ic = b.Vertex(c, n, uv(c), shade);
-    b.Triangle(0, ia, ib, ic, n);
+    b.Triangle(submesh, ia, ib, ic, n);
   }
-  return b.Build("Lump");
 }
 
 }  // namespace bw::content

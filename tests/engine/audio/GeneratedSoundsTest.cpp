@@ -76,18 +76,27 @@ INSTANTIATE_TEST_SUITE_P(Sounds, GeneratedSoundTest,
                                          SoundCase{"ReversingBeep", &ReversingBeepLoop, 1.0f, true},
                                          SoundCase{"MudSquelch", &MudSquelchLoop, 2.0f, true},
                                          SoundCase{"WoodKnock", &WoodKnock, 0.25f, false},
-                                         SoundCase{"StoneKnock", &StoneKnock, 0.2f, false}),
+                                         SoundCase{"StoneKnock", &StoneKnock, 0.2f, false},
+                                         SoundCase{"GearShift", &GearShift, 0.22f, false},
+                                         SoundCase{"CrashVariant", [] { return Crash(3, 1.4); }, 0.6f, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(GeneratedSoundsTest, EachSoundIsItsOwn) {
   const std::vector<std::shared_ptr<AudioClip>> all = {EngineHumLoop(),  Click(),          Crash(),
                                                        WinchMotorLoop(), ReversingBeepLoop(), MudSquelchLoop(),
-                                                       WoodKnock(),      StoneKnock()};
+                                                       WoodKnock(),      StoneKnock(),        GearShift()};
   for (size_t i = 0; i < all.size(); ++i)
     for (size_t j = i + 1; j < all.size(); ++j) {
       EXPECT_NE(all[i]->name(), all[j]->name());
       EXPECT_NE(all[i]->samples(), all[j]->samples());
     }
+}
+
+TEST(GeneratedSoundsTest, CrashVariantsDiffer) {
+  // A list of crash clips only helps if no two of them are the same sound.
+  const std::vector<std::shared_ptr<AudioClip>> crashes = {Crash(), Crash(1, 1.0), Crash(2, 1.0), Crash(0, 0.8)};
+  for (size_t i = 0; i < crashes.size(); ++i)
+    for (size_t j = i + 1; j < crashes.size(); ++j) EXPECT_NE(crashes[i]->samples(), crashes[j]->samples()) << i << j;
 }
 
 }  // namespace

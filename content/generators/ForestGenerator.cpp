@@ -1,0 +1,142 @@
+#include "content/generators/ForestGenerator.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/generators/ComponentList.h"
+#include "content/generators/DefaultMaterials.h"
+#include "content/generators/ParamReaders.h"
+#include "content/generators/RoadsidePlacer.h"
+#include "content/generators/TerrainLink.h"
+#include "content/generators/TerrainShape.h"
+#include "content/visuals/TreeMesh.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+
+namespace bw::content {
+
+namespace {
+
+struct Species {
+  std::shared_ptr<Mesh> mesh;
+  std::vector<std::shared_ptr<Material>> materials;
+  float share = 1.f;
+  std::string name;
+  float height = 12.f;
+  Vector2 radius{0.3f, 0.5f};
+};
+
+struct ForestPlan {
+  int count = 300;
+  std::uint64_t seed = 1701;
+  RoadsideSpread spread;
+  Vector2 stretch{0.88f, 1.15f};
+  std::string tag = "Tree";
+  bool shadows = true;
+  bool drawn = false;
+  std::vector<Species> species;
+  std::shared_ptr<ComponentList> components;
+  Ref<GameObject> root;
+};
+
+void ReadSpecies(Params& p, const Species& base, std::vector<Species>& out, bool drawn) {
+  ReadEach(p, "species", "Forest.species", [&](Params& q, size_t) {
+    Species s = base;
+    s.mesh = ReadVisual<Mesh>(q, "mesh", drawn);
+    s.materials = ReadMaterials(q, "materials", drawn);
+    s.share = q.Get("share", s.share);
+    s.name = q.Get("name", s.name);
+    s.height = q.Get("height", s.height);
+    s.radius = ReadRange(q, "radius", s.radius);
+    if (s.share <= 0.f) return;
+    out.push_back(std::move(s));
+  });
+}
+
+// A species by share, from the looks stream.
+const Species& Pick(const std::vector<Species>& species, Random& random) {
+  float total = 0.f;
+  for (const Species& s : species) total += s.share;
+  float at = random.Range(0.f, total);
+  for (const Species& s : species) {
+    if (at <= s.share) return s;
+    at -= s.share;
+  }
+  return species.back();
+}
+
+void Plant(const ForestPlan& plan, const TerrainShape& terrain, ReadContext& ctx) {
+  GameObject* root = plan.root.get();
+  if (!root || plan.species.empty()) return;
+  Scene& scene = root->scene();
+  const RoadsidePlacer placer(terrain, plan.spread);
+  Random where(plan.seed);                           // places and girths: the layout
+  Random looks(plan.seed * 0x9E3779B97F4A7C15ull + 1);  // species, turns and heights
+  int planted = 0;
+  for (int draw = 0; planted < plan.count && draw < plan.count * 10; ++draw) {
+    const std::optional<RoadsideSpot> spot = placer.Draw(where);
+    const Species& species = Pick(plan.species, looks);
+    const float radius = where.Range(species.radius.x, species.radius.y);
+    const float yaw = looks.Range(0.f, 360.f), stretch = looks.Range(plan.stretch.x, plan.stretch.y);
+    if (!spot) continue;
+    GameObject& tree = scene.CreateGameObject(species.name + "_" + std::to_string(planted++), &root->transform());
+    tree.tag = plan.tag;
+    tree.transform().SetPosition(spot->position + Vector3(0, species.height * 0.5f, 0));
+    auto& trunk = tree.AddComponent<CapsuleCollider>();
+    trunk.SetRadius(radius);
+    trunk.SetHeight(species.height);
+    plan.components->Attach(tree, ctx);
+    if (!plan.drawn || !species.mesh) continue;
+    GameObject& model = scene.CreateGameObject("Model", &tree.transform());
+    // The capsule's centre is half its height over the ground: the model stands at its foot.
+    const float girth = radius / TreeMesh::kTrunkRadius;
+    model.transform().SetLocalPosition({0, -species.height * 0.5f, 0});
+    model.transform().SetLocalRotation(Quaternion::Euler(0, yaw, 0));
+    model.transform().SetLocalScale({girth, stretch, girth});
+    model.AddComponent<MeshFilter>().SetSharedMesh(species.mesh);
+    auto& renderer = model.AddComponent<MeshRenderer>();
+    renderer.SetSharedMaterials(species.materials);
+    renderer.castShadows = plan.shadows;
+  }
+}
+
+}  // namespace
+
+void ForestGenerator::Run(GenerateContext& g) {
+  Params& p = g.params();
+  ReadContext& ctx = g.ctx();
+  auto plan = std::make_shared<ForestPlan>();
+  plan->drawn = g.visuals();
+  plan->count = std::max(p.Get("count", plan->count), 0);
+  plan->seed = static_cast<std::uint64_t>(p.Get("seed", static_cast<int>(plan->seed)));
+  plan->spread.Read(p);
+  plan->stretch = ReadRange(p, "stretch", plan->stretch);
+  plan->tag = p.Get("tag", plan->tag);
+  plan->shadows = p.Get("shadows", plan->shadows);
+
+  Species base;
+  base.name = p.Get<std::string>("name", "pine_tree");
+  base.height = std::max(p.Get("height", base.height), 0.5f);
+  base.radius = ReadRange(p, "radius", base.radius);
+  ReadSpecies(p, base, plan->species, plan->drawn);
+  if (plan->species.empty()) plan->species.push_back(base);
+  for (Species& s : plan->species) {
+    s.height = std::max(s.height, 0.5f);
+    if (!plan->drawn) continue;
+    if (!s.mesh) s.mesh = ctx.types().MakeResource<Mesh>(Json{{"generate", "Pine"}}, ctx);
+    if (s.materials.empty())
+      s.materials = {DefaultMaterials::Get(ctx, DefaultMaterials::Kind::Bark),
+                     DefaultMaterials::Get(ctx, DefaultMaterials::Kind::Needles)};
+  }
+  plan->components = std::make_shared<ComponentList>(Json(p.Raw("components")), "Forest.components");
+  plan->root = &g.object();
+  TerrainLink::With(g, "Forest", [plan, &ctx](const TerrainShape& terrain) { Plant(*plan, terrain, ctx); });
+}
+
+}  // namespace bw::content

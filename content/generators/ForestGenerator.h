@@ -1,0 +1,19 @@
+#pragma once
+
+namespace bw {
+class GenerateContext;
+}
+
+namespace bw::content {
+
+// "Forest": trees along a terrain's road, thick on the verges and thinning out up the banks.
+// Each tree is an object tagged "Tree" with a capsule collider (in every world, so trucks hit
+// them headless too), standing with its capsule's foot on the ground, and in drawn worlds a
+// model child sized to the capsule. Species are mixed by share, each with its own mesh and
+// materials.
+class ForestGenerator {
+ public:
+  static void Run(GenerateContext& g);
+};
+
+}  // namespace bw::content
