@@ -55,15 +55,11 @@ RoadPath::RoadPath(std::vector<Vector3> points, bool smooth, float step) {
   along_.resize(points_.size());
   along_[0] = 0.f;
   for (size_t i = 1; i < points_.size(); ++i) along_[i] = along_[i - 1] + LevelDistance(points_[i - 1], points_[i]);
-}
-
-float RoadPath::SegmentDistanceSq(size_t segment, float x, float z, float& t) const {
-  const Vector3 a = points_[segment], b = points_[segment + 1];
-  const float dx = b.x - a.x, dz = b.z - a.z;
-  const float lengthSq = dx * dx + dz * dz;
-  t = lengthSq > 0.f ? std::clamp(((x - a.x) * dx + (z - a.z) * dz) / lengthSq, 0.f, 1.f) : 0.f;
-  const float px = a.x + dx * t - x, pz = a.z + dz * t - z;
-  return px * px + pz * pz;
+  for (size_t i = 0; i + 1 < points_.size(); ++i) {
+    const Vector3 a = points_[i], b = points_[i + 1];
+    const float dx = b.x - a.x, dz = b.z - a.z, lengthSq = dx * dx + dz * dz;
+    spans_.push_back({a.x, a.z, dx, dz, lengthSq > 0.f ? 1.f / lengthSq : 0.f});
+  }
 }
 
 RoadPoint RoadPath::OnSegment(size_t segment, float t, float x, float z, float distanceSq) const {
@@ -85,16 +81,23 @@ RoadPoint RoadPath::Nearest(float x, float z) const {
   size_t bestSegment = 0;
   auto test = [&](size_t s) {
     float t;
-    const float d = SegmentDistanceSq(s, x, z, t);
+    const float d = spans_[s].DistanceSq(x, z, t);
     if (d < best || (d == best && s < bestSegment)) best = d, bestT = t, bestSegment = s;
   };
   const int column = cell_ > 0.f ? static_cast<int>(std::floor((x - indexMin_.x) / cell_)) : -1;
   const int row = cell_ > 0.f ? static_cast<int>(std::floor((z - indexMin_.y) / cell_)) : -1;
   if (column >= 0 && column < columns_ && row >= 0 && row < rows_) {
     const size_t bucket = static_cast<size_t>(row) * static_cast<size_t>(columns_) + static_cast<size_t>(column);
-    for (std::uint32_t k = bucketStart_[bucket]; k < bucketStart_[bucket + 1]; ++k) test(bucketSegments_[k]);
+    for (std::uint32_t k = bucketStart_[bucket]; k < bucketStart_[bucket + 1]; ++k) {
+      const Candidate& c = candidates_[k];
+      // No point of the bucket is nearer a segment than its centre is, less the reach; the rest
+      // of the list lies further out still.
+      const float floor = c.fromCentre - reach_;
+      if (floor > 0.f && floor * floor > best) break;
+      test(c.segment);
+    }
   } else {
-    for (size_t s = 0; s + 1 < points_.size(); ++s) test(s);
+    for (size_t s = 0; s < spans_.size(); ++s) test(s);
   }
   return OnSegment(bestSegment, bestT, x, z, best);
 }
@@ -115,28 +118,31 @@ void RoadPath::Index(Vector2 min, Vector2 max, float cell) {
   if (empty() || cell <= 0.f || max.x <= min.x || max.y <= min.y) return;
   cell_ = cell;
   indexMin_ = min;
+  reach_ = cell * 0.70711f + 1e-3f;
   columns_ = std::max(1, static_cast<int>(std::ceil((max.x - min.x) / cell)));
   rows_ = std::max(1, static_cast<int>(std::ceil((max.y - min.y) / cell)));
-  const float reach = cell * 0.70711f;  // centre to corner
-  const size_t segments = points_.size() - 1;
-  std::vector<float> distances(segments);
   bucketStart_.assign(static_cast<size_t>(rows_) * static_cast<size_t>(columns_) + 1, 0);
-  bucketSegments_.clear();
+  candidates_.clear();
+  std::vector<Candidate> near;
   for (int r = 0; r < rows_; ++r)
     for (int c = 0; c < columns_; ++c) {
       const float cx = min.x + (static_cast<float>(c) + 0.5f) * cell, cz = min.y + (static_cast<float>(r) + 0.5f) * cell;
+      near.clear();
       float nearest = std::numeric_limits<float>::max();
-      for (size_t s = 0; s < segments; ++s) {
+      for (size_t s = 0; s < spans_.size(); ++s) {
         float t;
-        distances[s] = std::sqrt(SegmentDistanceSq(s, cx, cz, t));
-        nearest = std::min(nearest, distances[s]);
+        near.push_back({static_cast<std::uint32_t>(s), std::sqrt(spans_[s].DistanceSq(cx, cz, t))});
+        nearest = std::min(nearest, near.back().fromCentre);
       }
       // Any point of the bucket is within nearest + reach of some segment, so a segment further
       // than nearest + 2 reach from the centre is never its nearest.
-      for (size_t s = 0; s < segments; ++s)
-        if (distances[s] <= nearest + 2.f * reach + 1e-3f) bucketSegments_.push_back(static_cast<std::uint32_t>(s));
+      std::erase_if(near, [&](const Candidate& k) { return k.fromCentre > nearest + 2.f * reach_; });
+      std::sort(near.begin(), near.end(), [](const Candidate& a, const Candidate& b) {
+        return a.fromCentre < b.fromCentre || (a.fromCentre == b.fromCentre && a.segment < b.segment);
+      });
+      candidates_.insert(candidates_.end(), near.begin(), near.end());
       bucketStart_[static_cast<size_t>(r) * static_cast<size_t>(columns_) + static_cast<size_t>(c) + 1] =
-          static_cast<std::uint32_t>(bucketSegments_.size());
+          static_cast<std::uint32_t>(candidates_.size());
     }
 }
 

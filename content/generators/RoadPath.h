@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -38,18 +39,33 @@ class RoadPath {
   void Index(Vector2 min, Vector2 max, float cell);
 
  private:
+  // A segment's start and run, level, for the distance test.
+  struct Span {
+    float x, z, dx, dz, inverseLengthSq;
+    // Squared level distance from (x, z), and where along the span (0..1) the nearest point is.
+    float DistanceSq(float px, float pz, float& t) const {
+      t = std::clamp(((px - x) * dx + (pz - z) * dz) * inverseLengthSq, 0.f, 1.f);
+      const float ex = x + dx * t - px, ez = z + dz * t - pz;
+      return ex * ex + ez * ez;
+    }
+  };
+  struct Candidate {
+    std::uint32_t segment;
+    float fromCentre;  // the segment's distance from the bucket's centre
+  };
+
   RoadPoint OnSegment(size_t segment, float t, float x, float z, float distanceSq) const;
-  // Squared level distance from (x, z) to a segment, and where along it (0..1) the nearest point is.
-  float SegmentDistanceSq(size_t segment, float x, float z, float& t) const;
 
   std::vector<Vector3> points_;
   std::vector<float> along_;  // at each point
+  std::vector<Span> spans_;   // one per segment
 
   Vector2 indexMin_{0, 0};
   float cell_ = 0.f;
+  float reach_ = 0.f;  // from a bucket's centre to its corners
   int columns_ = 0, rows_ = 0;
-  std::vector<std::uint32_t> bucketStart_;  // rows * columns + 1 offsets into bucketSegments_
-  std::vector<std::uint32_t> bucketSegments_;
+  std::vector<std::uint32_t> bucketStart_;  // rows * columns + 1 offsets into candidates_
+  std::vector<Candidate> candidates_;       // nearest to the bucket's centre first
 };
 
 }  // namespace bw::content

@@ -126,7 +126,7 @@ void ReadShape(Params& p, TerrainRecipe& r) {
 
   std::vector<Vector3> points;
   bool smooth = true;
-  float step = 2.f;
+  float step = 4.f;
   ReadNested(p, "road", "Terrain.road", [&](Params& q) {
     ReadRoadPoints(q, points);
     smooth = q.Get("smooth", smooth);

@@ -44,18 +44,24 @@ void TerrainRecipe::Prepare() {
   // Buckets of about eight grid cells; the area a little beyond the grid, for edge normals.
   const float cell = std::max(4.f, 8.f * std::max(size.x, size.y) / static_cast<float>(std::max(resolution - 1, 1)));
   road->Index(corner - Vector2(cell, cell), corner + size + Vector2(cell, cell), cell);
+  waves_.clear();
+  for (const Swell& w : swells) {
+    if (w.length <= 0.f) continue;
+    const float k = 2.f * kPi / w.length, a = w.direction * kDeg2Rad;
+    waves_.push_back({w.amplitude, k * std::cos(a), k * std::sin(a), w.phase * kDeg2Rad});
+  }
   noiseField_.reset();
   if (noise.amplitude != 0.f) noiseField_.emplace(noise.seed, 4096);
 }
 
-float TerrainRecipe::Relief(float x, float z) const {
+float TerrainRecipe::Swells(float x, float z) const {
   float h = 0.f;
-  for (const Swell& s : swells) {
-    if (s.length <= 0.f) continue;
-    const float a = s.direction * kDeg2Rad;
-    const float k = 2.f * kPi / s.length;
-    h += s.amplitude * std::sin(k * (x * std::cos(a) + z * std::sin(a)) + s.phase * kDeg2Rad);
-  }
+  for (const Wave& w : waves_) h += w.amplitude * std::sin(w.kx * x + w.kz * z + w.phase);
+  return h;
+}
+
+float TerrainRecipe::Bumps(float x, float z) const {
+  float h = 0.f;
   if (noiseField_ && noise.scale > 0.f)
     h += noise.amplitude * (2.f * noiseField_->Fractal(x / noise.scale + 2048.f, z / noise.scale + 2048.f,
                                                       std::clamp(noise.octaves, 1, 8)) -
@@ -80,11 +86,10 @@ float TerrainRecipe::Relief(float x, float z) const {
   return h;
 }
 
-float TerrainRecipe::Height(float x, float z, const RoadPoint& near) const {
+float TerrainRecipe::Height(float x, float z, const RoadPoint& near, float relief) const {
   float h = near.position.y;
   const float d = near.distance - flat;
   if (d > 0.f) {
-    const float relief = Relief(x, z);
     const bool onLeft = near.offset < 0.f;
     const BankShape& base = onLeft ? left : right;
     h += base.Height(d, relief);
@@ -103,7 +108,9 @@ float TerrainRecipe::Height(float x, float z, const RoadPoint& near) const {
   return h;
 }
 
-float TerrainRecipe::HeightAt(float x, float z) const { return Height(x, z, road->Nearest(x, z)); }
+float TerrainRecipe::HeightAt(float x, float z) const {
+  return Height(x, z, road->Nearest(x, z), Swells(x, z) + Bumps(x, z));
+}
 
 TerrainGrid TerrainRecipe::Sample(bool roadCoords) const {
   TerrainGrid grid;
@@ -116,12 +123,32 @@ TerrainGrid TerrainRecipe::Sample(bool roadCoords) const {
     grid.roadOffset.resize(n * n);
     grid.roadAlong.resize(n * n);
   }
+  // The swells split into a row part and a column part (sin(a + b) = sin a cos b + cos a sin b),
+  // so the grid costs a few multiplications a point instead of a sine per swell.
+  const size_t waves = waves_.size();
+  std::vector<float> sinX(waves * n), cosX(waves * n), sinZ(waves * n), cosZ(waves * n);
+  for (size_t w = 0; w < waves; ++w)
+    for (size_t k = 0; k < n; ++k) {
+      const float ax = waves_[w].kx * grid.X(static_cast<int>(k));
+      const float az = waves_[w].kz * grid.Z(static_cast<int>(k)) + waves_[w].phase;
+      sinX[w * n + k] = waves_[w].amplitude * std::sin(ax);
+      cosX[w * n + k] = waves_[w].amplitude * std::cos(ax);
+      sinZ[w * n + k] = std::sin(az);
+      cosZ[w * n + k] = std::cos(az);
+    }
   for (int j = 0; j < resolution; ++j)
     for (int i = 0; i < resolution; ++i) {
       const float x = grid.X(i), z = grid.Z(j);
       const RoadPoint near = road->Nearest(x, z);
+      float relief = 0.f;
+      if (near.distance > flat) {
+        for (size_t w = 0; w < waves; ++w)
+          relief += sinX[w * n + static_cast<size_t>(i)] * cosZ[w * n + static_cast<size_t>(j)] +
+                    cosX[w * n + static_cast<size_t>(i)] * sinZ[w * n + static_cast<size_t>(j)];
+        relief += Bumps(x, z);
+      }
       const size_t k = static_cast<size_t>(j) * n + static_cast<size_t>(i);
-      grid.heights[k] = Height(x, z, near);
+      grid.heights[k] = Height(x, z, near, relief);
       if (roadCoords) {
         grid.roadOffset[k] = near.offset;
         grid.roadAlong[k] = near.along;

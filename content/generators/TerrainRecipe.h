@@ -85,9 +85,16 @@ class TerrainRecipe {
   TerrainGrid Sample(bool roadCoords) const;
 
  private:
-  float Relief(float x, float z) const;
-  float Height(float x, float z, const RoadPoint& near) const;
+  // What rises off the road besides the banks, all but the swells (noise, the height map).
+  float Bumps(float x, float z) const;
+  float Swells(float x, float z) const;
+  float Height(float x, float z, const RoadPoint& near, float relief) const;
 
+  // A swell as a plane wave: amplitude * sin(kx x + kz z + phase).
+  struct Wave {
+    float amplitude, kx, kz, phase;
+  };
+  std::vector<Wave> waves_;
   std::optional<ValueNoise> noiseField_;
 };
 

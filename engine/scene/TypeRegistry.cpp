@@ -123,7 +123,9 @@ std::shared_ptr<void> TypeRegistry::MakeAny(std::type_index type, const Json& sp
                                 : "no generator \"" + generator + "\" for this resource");
     return nullptr;
   }
-  const std::string key = "gen:" + spec.dump();
+  // Keyed by the spec with its keys sorted: {"generate": "Pine", "height": 12} and
+  // {"height": 12, "generate": "Pine"} are one mesh, which batching depends on.
+  const std::string key = "gen:" + nlohmann::json(spec).dump();
   if (auto kept = resources.CachedAny(type, key)) return kept;
   Params params(spec, ctx, generator.empty() ? std::string("resource") : generator);
   auto made = (*maker)(params);
