@@ -127,11 +127,11 @@ std::shared_ptr<void> TypeRegistry::MakeAny(std::type_index type, const Json& sp
   }
   const std::string key = "gen:" + spec.dump();
   if (auto kept = resources.CachedAny(type, key)) return kept;
-  // Parameters are reported under the field that asked for the resource:
-  // "MeshRenderer.materials[0].color".
-  const std::string owner = !ctx.place.field.empty() ? ctx.place.field
-                            : generator.empty()      ? std::string("resource")
-                                                     : generator;
+  // A generator's parameters are reported under its name ("Pine.height"); an unnamed maker's
+  // under the field that asked for the resource ("MeshRenderer.materials[0].color").
+  const std::string owner = !generator.empty()         ? generator
+                            : !ctx.place.field.empty() ? ctx.place.field
+                                                       : std::string("resource");
   const size_t errorsBefore = ctx.report().errors().size();
   Params params(spec, ctx, owner);
   auto made = (*maker)(params);

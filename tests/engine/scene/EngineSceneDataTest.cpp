@@ -4,7 +4,6 @@
 #include <stb_image_write.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -26,6 +25,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "tests/support/DataFolder.h"
 #include "tests/support/TestWorld.h"
 
 namespace bw {
@@ -53,15 +53,13 @@ std::string TinyWav() {
 class EngineSceneData : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = fs::temp_directory_path() /
-          ("bw-scene-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(dir);
     Write("sounds/beep.wav", TinyWav());
     Write("sounds/broken.wav", "RIFF....WAVEfmt ");
     Write("images/junk.png", "not a picture");
     const unsigned char pixels[16] = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 128};
-    ASSERT_TRUE(stbi_write_png((dir / "images/dot.png").c_str(), 2, 2, 4, pixels, 8));
-    Resources::Of(*w).SetRoots({dir});
+    fs::create_directories(data.path() / "images");
+    ASSERT_TRUE(stbi_write_png((data.path() / "images/dot.png").c_str(), 2, 2, 4, pixels, 8));
+    Resources::Of(*w).SetRoots({data.path()});
 
     BuildList list;
     list.Add("X", [](SceneSteps& steps) {
@@ -71,12 +69,7 @@ class EngineSceneData : public ::testing::Test {
     });
     w->scenes().SetBuildList(std::move(list));
   }
-  void TearDown() override { fs::remove_all(dir); }
-
-  void Write(const std::string& name, const std::string& text) {
-    fs::create_directories((dir / name).parent_path());
-    std::ofstream(dir / name, std::ios::binary) << text;
-  }
+  void Write(const std::string& name, const std::string& text) { data.Write(name, text); }
   void Load(const std::string& scene) {
     Write("scenes/x.scene", scene);
     w->log().ClearCaptured();
@@ -98,7 +91,7 @@ class EngineSceneData : public ::testing::Test {
     return *c;
   }
 
-  fs::path dir;
+  test::DataFolder data;
   test::TestWorld w;
 };
 
