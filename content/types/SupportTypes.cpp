@@ -2,6 +2,7 @@
 #include "engine/audio/AudioClip.h"
 #include "content/types/ContentTypes.h"
 #include "game/ambient/SoundPlayer.h"
+#include "game/common/ControlClicks.h"
 #include "game/flow/SceneLoadNotice.h"
 #include "vehicle/ZVC_GroundMaterialsAsset.h"
 #include "vehicle/ZVC_SettingsAsset.h"
@@ -50,6 +51,9 @@ namespace bw::content {
 void RegisterSupportTypes(TypeRegistry& types) {
   types.Component<QuickStartMenu>("QuickStartMenu");
   types.Component<game::SceneLoadNotice>("SceneLoadNotice");
+  types.Component<game::ControlClicks>("ControlClicks")
+      .Field("clip", &game::ControlClicks::clip)
+      .Field("volume", &game::ControlClicks::volume);
   types.Component<game::SoundPlayer>("SoundPlayer")
       .Field("Woods", &game::SoundPlayer::Woods)
       .Field("Stones", &game::SoundPlayer::Stones)
