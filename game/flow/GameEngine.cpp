@@ -104,8 +104,10 @@ void GameEngine::LevelFailed() {
 
 void GameEngine::LevelFailed(const std::string& cause) {
   if (PassedObj && PassedObj->activeInHierarchy()) return;
-  // Later reports are usually consequences of the first (a truck that overheats in a gully).
-  if (failureCause_.empty()) failureCause_ = cause;
+  // Later reports are usually consequences of the first (a truck that overheats in a gully), and
+  // a panel already up keeps the line it shows.
+  const bool panelUp = FailedObj && FailedObj->activeSelf();
+  if (failureCause_.empty() && !panelUp) failureCause_ = cause;
   LevelFailed();
 }
 
