@@ -1,5 +1,4 @@
 #include "content/GearKnobKeys.h"
-#include "content/QuickStartMenu.h"
 #include "content/TruckSpawnPoint.h"
 #include "content/types/GameTypeParts.h"
 #include "content/visuals/EngineHum.h"
@@ -11,7 +10,6 @@ namespace bw::content {
 void RegisterSceneHelperTypes(TypeRegistry& types) {
   types.Component<GearKnobKeys>("GearKnobKeys");
   types.Component<TruckSpawnPoint>("TruckSpawnPoint");
-  types.Component<QuickStartMenu>("QuickStartMenu");
 
   types.Component<FollowCamera>("FollowCamera")
       .Field("target", &FollowCamera::target)
