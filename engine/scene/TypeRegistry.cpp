@@ -219,7 +219,7 @@ void ReadCalls(const Json& j, ReadContext& ctx, std::function<void(std::shared_p
         return;
       }
       call->target = target;
-      call->method = m;
+      call->method = m->call;
       call->fixedArg = !arg.is_null();
       if (call->fixedArg) call->arg = ToArg(arg);
       bind(call);
@@ -231,7 +231,7 @@ void ReadCalls(const Json& j, ReadContext& ctx, std::function<void(std::shared_p
 void InvokeCall(const DataCall& call, const MessageArg& eventValue) {
   const MessageArg& arg = call.fixedArg ? call.arg : eventValue;
   if (call.method) {
-    if (Component* c = call.target.get()) call.method->call(*c, arg);
+    if (Component* c = call.target.get()) call.method(*c, arg);
   } else if (GameObject* obj = call.targetObject.get()) {
     obj->SetActive(MessageInt(arg) != 0);
   }

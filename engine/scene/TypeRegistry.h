@@ -104,7 +104,7 @@ class TypeRegistry {
 
   std::shared_ptr<void> MakeAny(std::type_index type, const Json& spec, ReadContext& ctx) const;
 
-  std::deque<TypeInfo> types_;  // stable addresses: events keep pointers to methods
+  std::deque<TypeInfo> types_;  // stable addresses: the name and type maps point into it
   std::map<std::string, TypeInfo*, std::less<>> byName_;
   std::map<std::type_index, TypeInfo*> byType_;
   std::map<std::string, GeneratorInfo, std::less<>> generators_;
@@ -325,7 +325,8 @@ struct FieldCodec<std::shared_ptr<T>> {
 struct DataCall {
   Ref<bw::Component> target;       // set for component methods
   Ref<GameObject> targetObject;    // set for the object's own methods (SetActive)
-  const MethodInfo* method = nullptr;
+  // A copy of the method's caller: the scene may outlive the type table it was read with.
+  std::function<void(Component&, const MessageArg&)> method;
   MessageArg arg;
   bool fixedArg = false;           // the data gives the argument; else the event's value is passed
 };
