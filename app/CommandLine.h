@@ -29,6 +29,9 @@ struct RunOptions {
   std::vector<ScreenshotRequest> screenshots;  // windowed runs only
   std::optional<double> fpsCap;                // frames per second at most, windowed runs only
   bool help = false;
+  std::string assetsDir;  // empty: the game's own data folder
+  bool checkData = false;
+  std::string dumpScene;  // a scene to print as data instead of running
 };
 
 struct CommandLineResult {
