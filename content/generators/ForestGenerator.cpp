@@ -11,6 +11,7 @@
 #include "content/generators/RoadsidePlacer.h"
 #include "content/generators/TerrainLink.h"
 #include "content/generators/TerrainShape.h"
+#include "content/generators/ValueParams.h"
 #include "content/visuals/TreeMesh.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -114,7 +115,7 @@ void ForestGenerator::Run(GenerateContext& g) {
   auto plan = std::make_shared<ForestPlan>();
   plan->drawn = g.visuals();
   plan->count = std::max(p.Get("count", plan->count), 0);
-  plan->seed = static_cast<std::uint64_t>(p.Get("seed", static_cast<int>(plan->seed)));
+  plan->seed = ReadSeed(p, "seed", static_cast<std::uint32_t>(plan->seed));
   plan->spread.Read(p);
   plan->stretch = ReadRange(p, "stretch", plan->stretch);
   plan->tag = p.Get("tag", plan->tag);

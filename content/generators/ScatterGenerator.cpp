@@ -10,6 +10,7 @@
 #include "content/generators/RoadsidePlacer.h"
 #include "content/generators/TerrainLink.h"
 #include "content/generators/TerrainShape.h"
+#include "content/generators/ValueParams.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
@@ -108,7 +109,7 @@ void ScatterGenerator::Run(GenerateContext& g, const Defaults& d) {
   ReadContext& ctx = g.ctx();
   auto plan = std::make_shared<ScatterPlan>();
   plan->count = std::max(p.Get("count", d.count), 0);
-  plan->seed = static_cast<std::uint64_t>(p.Get("seed", d.seed));
+  plan->seed = ReadSeed(p, "seed", static_cast<std::uint32_t>(d.seed));
   plan->spread.vergeShare = d.verge;
   plan->spread.vergeReach = d.vergeReach;
   plan->spread.reach = d.reach;
@@ -129,7 +130,7 @@ void ScatterGenerator::Run(GenerateContext& g, const Defaults& d) {
     // Lumps of as many shapes as asked, each made through the registry so equal ones are shared.
     const int shapes = std::clamp(p.Get("shapes", d.shapes), 1, 256);
     const bool leafy = p.Get("leafy", d.leafy);
-    const int shapeSeed = p.Get("shapeSeed", d.shapeSeed);
+    const int shapeSeed = static_cast<int>(ReadSeed(p, "shapeSeed", static_cast<std::uint32_t>(d.shapeSeed)));
     for (int i = 0; i < shapes; ++i)
       if (auto mesh = ctx.types().MakeResource<Mesh>(Json{{"generate", "Lump"}, {"seed", shapeSeed + i}, {"leafy", leafy}}, ctx))
         plan->meshes.push_back(std::move(mesh));

@@ -1,6 +1,7 @@
 #include <memory>
 
 #include "content/generators/Registration.h"
+#include "content/generators/ValueParams.h"
 #include "content/sounds/GeneratedSounds.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/scene/Params.h"
@@ -20,7 +21,7 @@ void RegisterSoundGenerators(TypeRegistry& types) {
   Plain(types, "EngineHum", &EngineHumLoop);
   Plain(types, "Click", &Click);
   types.ResourceGenerator<AudioClip>("Crash", [](Params& p) {
-    const int variant = p.Get("variant", 0);
+    const int variant = static_cast<int>(ReadSeed(p, "seed", 0));
     float pitch = p.Get("pitch", 1.f);
     if (pitch < 0.5f || pitch > 2.f) {
       p.Error("pitch", "expected 0.5 to 2");

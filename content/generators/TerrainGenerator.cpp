@@ -11,6 +11,7 @@
 #include "content/generators/ParamReaders.h"
 #include "content/generators/TerrainRecipe.h"
 #include "content/generators/TerrainShape.h"
+#include "content/generators/ValueParams.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Texture.h"
@@ -163,7 +164,7 @@ void ReadShape(Params& p, TerrainRecipe& r) {
     r.noise.amplitude = q.Get("amplitude", r.noise.amplitude);
     r.noise.scale = q.Get("scale", r.noise.scale);
     r.noise.octaves = std::clamp(q.Get("octaves", r.noise.octaves), 1, 8);
-    r.noise.seed = static_cast<std::uint32_t>(q.Get("seed", static_cast<int>(r.noise.seed)));
+    r.noise.seed = ReadSeed(q, "seed", r.noise.seed);
     if (r.noise.scale <= 0.f) q.Error("scale", "the noise's scale must be above 0");
   });
   std::shared_ptr<Texture> heightmap;

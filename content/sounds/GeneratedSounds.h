@@ -17,9 +17,9 @@ std::shared_ptr<AudioClip> EngineHumLoop();
 std::shared_ptr<AudioClip> Click();
 // A hard hit: a burst of noise over a low thump.
 std::shared_ptr<AudioClip> Crash();
-// Another hit of the same kind: each variant has its own noise and metal ringing, and `pitch`
-// scales every tone (0.5 to 2), so a list of clips does not sound like one clip. Variant 0 at
-// pitch 1 is Crash().
+// Another hit of the same kind: each variant (a seed) has its own noise and metal ringing, and
+// `pitch` scales every tone (0.5 to 2), so a list of clips does not sound like one clip.
+// Variant 0 at pitch 1 is Crash().
 std::shared_ptr<AudioClip> Crash(int variant, double pitch);
 // The crane winch: motor whine with a gear rattle.
 std::shared_ptr<AudioClip> WinchMotorLoop();

@@ -41,6 +41,9 @@ void MergePatch(Json& node, const Json& patch, const std::string& origin) {
   for (const auto& [key, value] : patch.items()) {
     if (key == kFromKey || key == kFileKey) continue;
     if (key == "components" && value.is_object()) {
+      // The origin record first: adding it to the node later would move the node's members out
+      // from under the reference below.
+      if (!node.contains(kFromKey) || !node[kFromKey].is_object()) node[kFromKey] = Json::object();
       Json& components = node["components"];
       if (!components.is_object()) components = Json::object();
       for (const auto& [type, fields] : value.items()) {

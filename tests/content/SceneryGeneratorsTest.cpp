@@ -1,39 +1,33 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 #include "content/generators/TerrainShape.h"
 #include "content/types/ContentTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/TerrainCollider.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/scene/ReadContext.h"
 #include "engine/scene/SceneBuilder.h"
 #include "engine/scene/TypeRegistry.h"
+#include "tests/support/DataFolder.h"
 #include "tests/support/TestWorld.h"
 
 namespace bw::content {
 namespace {
 
-namespace fs = std::filesystem;
-
 // A scene file in a folder of its own, built through the scene manager as a level would be.
 class SceneryScene {
  public:
-  SceneryScene(const std::string& text, bool drawn) : dir_(fs::temp_directory_path() / Unique()) {
-    fs::create_directories(dir_ / "scenes");
-    std::ofstream(dir_ / "scenes" / "x.scene") << text;
-    Resources::Of(*world).SetRoots({dir_});
+  SceneryScene(const std::string& text, bool drawn) {
+    data_.Write("scenes/x.scene", text);
+    Resources::Of(*world).SetRoots({data_.path()});
     SceneBuildOptions options;
     options.visuals = drawn;
     options.report = report;
@@ -43,7 +37,6 @@ class SceneryScene {
     world->scenes().LoadScene("X");
     world.Step();
   }
-  ~SceneryScene() { fs::remove_all(dir_); }
 
   GameObject& Object(const std::string& name) {
     GameObject* obj = world->activeScene().Find(name, true);
@@ -59,17 +52,14 @@ class SceneryScene {
   std::shared_ptr<DataReport> report = std::make_shared<DataReport>();
 
  private:
-  static std::string Unique() {
-    static int n = 0;
-    return "bogwood-scenery-" + std::to_string(::getpid()) + "-" + std::to_string(n++);
-  }
-  fs::path dir_;
+  test::DataFolder data_;
 };
 
 // The forest comes first in the file: it waits for the terrain it stands on.
 const char* const kValley = R"({ "objects": [
   { "name": "Forest", "generate": { "type": "Forest", "count": 80, "seed": 7, "vergeReach": [1, 6],
-      "species": [ { "mesh": { "height": 12, "generate": "Pine" } } ] } },
+      "species": [ { "mesh": { "height": 12, "generate": "Pine" } } ],
+      "components": { "BoxCollider": { "isTrigger": true, "size": [2, 3, 2] } } } },
   { "name": "Terrain", "generate": { "type": "Terrain", "size": [120, 200], "corner": [-60, -20], "resolution": 121,
       "road": { "points": [[0, 0, -20], [8, 3, 80], [-6, 6, 180]], "halfWidth": 5 },
       "banks": { "slope": 0.3, "max": 12, "blend": 10, "lift": 1 }, "swells": [] } },
@@ -107,7 +97,8 @@ TEST(SceneryGeneratorsTest, GroundIsLevelOnTheRoadAndRisesOffIt) {
 
 TEST(SceneryGeneratorsTest, TreesStandOffTheRoadAndOnlyDrawnWorldsGetModels) {
   SceneryScene headless(kValley, false), drawn(kValley, true);
-  EXPECT_TRUE(drawn.report->ok()) << drawn.report->errors().front();
+  // Headless loads skip what only drawing needs without calling it unknown.
+  for (SceneryScene* scene : {&headless, &drawn}) EXPECT_TRUE(scene->report->ok()) << scene->report->errors().front();
   const TerrainShape& shape = *drawn.Object("Terrain").GetComponent<TerrainShape>();
   const auto trees = drawn.Object("Forest").transform().children();
   const auto bare = headless.Object("Forest").transform().children();
@@ -119,6 +110,9 @@ TEST(SceneryGeneratorsTest, TreesStandOffTheRoadAndOnlyDrawnWorldsGetModels) {
     EXPECT_EQ(tree.tag, "Tree");
     const CapsuleCollider* trunk = tree.GetComponent<CapsuleCollider>();
     ASSERT_TRUE(trunk);
+    const BoxCollider* knock = tree.GetComponent<BoxCollider>();
+    ASSERT_TRUE(knock);
+    EXPECT_TRUE(knock->isTrigger());
     const Vector3 at = tree.transform().position();
     EXPECT_GE(shape.RoadDistance(at.x, at.z), shape.roadHalfWidth() + 1.f - 0.01f);
     // The capsule's foot is on the ground.
@@ -142,6 +136,8 @@ struct FaultCase {
   int trees;           // planted all the same
 };
 
+void PrintTo(const FaultCase& c, std::ostream* out) { *out << c.name; }
+
 class SceneryFaultTest : public testing::TestWithParam<FaultCase> {};
 
 TEST_P(SceneryFaultTest, GivesOneErrorLineAndStillBuilds) {
@@ -160,6 +156,8 @@ INSTANTIATE_TEST_SUITE_P(
                     FaultCase{"WrongType", R"("seed": "four")", "Forest: Forest.seed: expected a whole number", 5},
                     FaultCase{"UnknownMeshParameter", R"("species": [{"mesh": {"generate": "Pine", "hieght": 9}}])",
                               "Forest: Pine.hieght: unknown parameter", 5},
+                    FaultCase{"BadFieldOnEveryTree", R"("components": {"BoxCollider": {"sise": [1, 1, 1]}})",
+                              "Forest: Forest.components.BoxCollider.sise: BoxCollider has no field \"sise\"", 5},
                     FaultCase{"NoTerrain", R"("terrain": "Hills")", "Forest: Forest.terrain: no object at \"Hills\"", 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
