@@ -58,6 +58,8 @@ const std::map<std::string, Flag>& Flags() {
        }}},
       {"--data-dir", {true, [](RunOptions& o, const std::string& v) { o.dataDir = v; return std::string(); }}},
       {"--log", {true, [](RunOptions& o, const std::string& v) { o.logFile = v; return std::string(); }}},
+      {"--verbose", {false, [](RunOptions& o, const std::string&) { o.verbose = true; return std::string(); }}},
+      {"--assets", {true, [](RunOptions& o, const std::string& v) { o.assetsDir = v; return std::string(); }}},
       {"--seed", {true, [](RunOptions& o, const std::string& v) {
          char* end = nullptr;
          unsigned long long s = std::strtoull(v.c_str(), &end, 10);
@@ -126,7 +128,9 @@ const char* Usage() {
          "  --frames N          stop after N frames\n"
          "  --fixed-dt S        frame time of headless runs (default 1/60)\n"
          "  --data-dir DIR      where the save store lives (default: $XDG_DATA_HOME/bogwood)\n"
-         "  --log FILE          also write the log to FILE\n"
+         "  --log FILE          write the log to FILE (default: bogwood.log in the data folder)\n"
+         "  --verbose           show info lines on the terminal too, not only warnings and errors\n"
+         "  --assets DIR        read the game's data from DIR\n"
          "  --seed N            seed of the random source\n"
          "  --print-store       after the run, print every stored key: KEY<TAB>int|float<TAB>VALUE\n"
          "  --script FILE       timed input for automated play\n"

@@ -21,7 +21,9 @@ struct RunOptions {
   std::optional<long> frames;     // stop after this many frames
   double fixedDt = 1.0 / 60.0;    // frame time of headless runs
   std::string dataDir;            // empty: the user's data folder
-  std::string logFile;
+  std::string logFile;            // empty: bogwood.log in the data folder
+  bool verbose = false;           // info lines on the terminal too
+  std::string assetsDir;          // empty: the data beside the executable, or the source tree's
   std::uint64_t seed = 0x5EED;
   bool printStore = false;
   std::string scriptPath;

@@ -12,11 +12,15 @@
 #include <thread>
 #include <vector>
 
+#include "app/AssetRoots.h"
+#include "app/DisplayCheck.h"
 #include "app/Script.h"
 #include "app/ScriptPlayer.h"
+#include "app/StderrSilence.h"
 #include "app/StorePrinter.h"
 #include "content/Scenes.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/Resources.h"
 #include "engine/core/World.h"
 #include "engine/platform/SdlEventPump.h"
 #include "engine/platform/Store.h"
@@ -34,6 +38,35 @@ namespace {
 
 std::atomic<bool> stopRequested{false};
 extern "C" void OnStopSignal(int) { stopRequested = true; }
+
+// Opens the game's window, or says why there is no display for one.
+std::string OpenWindow(std::unique_ptr<Window>& window) {
+  const DisplayCheck display;
+  std::string error = display.BeforeOpening();
+  if (!error.empty()) return error;
+  window = Window::Open(WindowOptions{}, error);
+  if (!window) return error;
+  error = display.AfterOpening(window->driver());
+  if (!error.empty()) window.reset();
+  return error;
+}
+
+// Headless runs play into OpenAL's silent output, so sources behave exactly as with a device.
+// A game that wanted sound and got none says so once; the sound libraries' own complaints about
+// the missing card are for --verbose runs.
+void StartSound(World& world, const RunOptions& options) {
+  if (!options.verbose) setenv("ALSOFT_LOGLEVEL", "0", /*overwrite=*/0);
+  if (options.headless) {
+    world.audio().UseSilentDevice();
+    return;
+  }
+  bool opened = false;
+  {
+    const StderrSilence quiet(!options.verbose);
+    opened = world.audio().UseBestBackend();
+  }
+  if (!opened) world.log().Warning("no sound device could be opened; the game runs without sound");
+}
 
 bool StartScene(World& world, const std::string& scene) {
   if (scene.empty()) return world.scenes().LoadScene(0);
@@ -140,27 +173,34 @@ int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
   std::string dataDir = options.dataDir.empty() ? DefaultDataDir() : options.dataDir;
   std::error_code ec;
   std::filesystem::create_directories(dataDir, ec);
+  if (!options.assetsDir.empty() && !std::filesystem::is_directory(options.assetsDir, ec)) {
+    err << "bogwood: --assets: no folder '" << options.assetsDir << "'\n";
+    return 2;
+  }
 
   // The window comes first: the renderer the world owns needs the window's GL context for as
   // long as the world lives.
   std::unique_ptr<Window> window;
   if (!options.headless) {
-    std::string error;
-    window = Window::Open(WindowOptions{}, error);
-    if (!window) {
-      err << "bogwood: " << error << " (--headless runs without a window)\n";
+    std::string error = OpenWindow(window);
+    if (!error.empty()) {
+      err << "bogwood: no display to open a window on (" << error << "); use --headless to run without one\n";
       return 1;
     }
   }
 
-  World world(WorldOptions{dataDir + "/store.db", options.seed, true, false});
-  // Headless runs play into OpenAL's silent output, so sources behave exactly as with a device.
-  if (options.headless)
-    world.audio().UseSilentDevice();
-  else
-    world.audio().UseBestBackend();
-  if (!options.logFile.empty() && !world.log().OpenFile(options.logFile))
-    world.log().Error("cannot open log file " + options.logFile);
+  WorldOptions worldOptions;
+  worldOptions.storePath = dataDir + "/store.db";
+  worldOptions.seed = options.seed;
+  worldOptions.logFile = options.logFile.empty() ? dataDir + "/bogwood.log" : options.logFile;
+  worldOptions.echoLevel = options.verbose ? LogLevel::Info : LogLevel::Warning;
+  World world(worldOptions);
+  const auto roots = AssetRoots::For(options.assetsDir, AssetRoots::ExecutableDir(), AssetRoots::ThisBuild());
+  Resources::Of(world).SetRoots(roots);
+  std::string rootList;
+  for (const auto& root : roots) rootList += (rootList.empty() ? "" : ", ") + root.string();
+  world.log().Info("assets: " + rootList);
+  StartSound(world, options);
   world.scenes().SetBuildList(content::MakeBuildList());
   // Headless and screenshot runs build one scene step per frame so they play out the same on any
   // machine.
