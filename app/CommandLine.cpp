@@ -59,7 +59,6 @@ const std::map<std::string, Flag>& Flags() {
       {"--data-dir", {true, [](RunOptions& o, const std::string& v) { o.dataDir = v; return std::string(); }}},
       {"--log", {true, [](RunOptions& o, const std::string& v) { o.logFile = v; return std::string(); }}},
       {"--verbose", {false, [](RunOptions& o, const std::string&) { o.verbose = true; return std::string(); }}},
-      {"--assets", {true, [](RunOptions& o, const std::string& v) { o.assetsDir = v; return std::string(); }}},
       {"--seed", {true, [](RunOptions& o, const std::string& v) {
          char* end = nullptr;
          unsigned long long s = std::strtoull(v.c_str(), &end, 10);
@@ -87,6 +86,9 @@ const std::map<std::string, Flag>& Flags() {
          o.fpsCap = n;
          return std::string();
        }}},
+      {"--assets", {true, [](RunOptions& o, const std::string& v) { o.assetsDir = v; return std::string(); }}},
+      {"--check-data", {false, [](RunOptions& o, const std::string&) { o.checkData = true; return std::string(); }}},
+      {"--dump-scene", {true, [](RunOptions& o, const std::string& v) { o.dumpScene = v; return std::string(); }}},
       {"--help", {false, [](RunOptions& o, const std::string&) { o.help = true; return std::string(); }}},
   };
   return flags;
@@ -130,13 +132,15 @@ const char* Usage() {
          "  --data-dir DIR      where the save store lives (default: $XDG_DATA_HOME/bogwood)\n"
          "  --log FILE          write the log to FILE (default: bogwood.log in the data folder)\n"
          "  --verbose           show info lines on the terminal too, not only warnings and errors\n"
-         "  --assets DIR        read the game's data from DIR\n"
          "  --seed N            seed of the random source\n"
          "  --print-store       after the run, print every stored key: KEY<TAB>int|float<TAB>VALUE\n"
          "  --script FILE       timed input for automated play\n"
          "  --lang NAME         language instead of the system's (English, Turkish, ...)\n"
          "  --screenshot T:FILE.png  save the frame at T seconds as a PNG (repeatable; not with --headless)\n"
-         "  --fps-cap N         at most N frames per second in a window (vsync paces it otherwise)\n";
+         "  --fps-cap N         at most N frames per second in a window (vsync paces it otherwise)\n"
+         "  --assets DIR        read the game's data from DIR instead of its own data folder\n"
+         "  --check-data        load and check every data file; one line per fault, exit 1 on any\n"
+         "  --dump-scene NAME   print the scene as built from its data, without running it\n";
 }
 
 std::string DefaultDataDir() {

@@ -23,7 +23,6 @@ struct RunOptions {
   std::string dataDir;            // empty: the user's data folder
   std::string logFile;            // empty: bogwood.log in the data folder
   bool verbose = false;           // info lines on the terminal too
-  std::string assetsDir;          // empty: the data beside the executable, or the source tree's
   std::uint64_t seed = 0x5EED;
   bool printStore = false;
   std::string scriptPath;
@@ -31,6 +30,9 @@ struct RunOptions {
   std::vector<ScreenshotRequest> screenshots;  // windowed runs only
   std::optional<double> fpsCap;                // frames per second at most, windowed runs only
   bool help = false;
+  std::string assetsDir;  // empty: the game's own data folder
+  bool checkData = false;
+  std::string dumpScene;  // a scene to print as data instead of running
 };
 
 struct CommandLineResult {

@@ -195,7 +195,7 @@ int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
   worldOptions.logFile = options.logFile.empty() ? dataDir + "/bogwood.log" : options.logFile;
   worldOptions.echoLevel = options.verbose ? LogLevel::Info : LogLevel::Warning;
   World world(worldOptions);
-  const auto roots = AssetRoots::For(options.assetsDir, AssetRoots::ExecutableDir(), AssetRoots::ThisBuild());
+  const auto roots = AssetRoots(options.assetsDir);
   Resources::Of(world).SetRoots(roots);
   std::string rootList;
   for (const auto& root : roots) rootList += (rootList.empty() ? "" : ", ") + root.string();
