@@ -39,12 +39,16 @@ namespace {
 std::atomic<bool> stopRequested{false};
 extern "C" void OnStopSignal(int) { stopRequested = true; }
 
-// Opens the game's window, or says why there is no display for one.
-std::string OpenWindow(std::unique_ptr<Window>& window) {
+// Opens the game's window, or says why there is no display for one. SDL's probes of the display
+// systems it finds no server for (Wayland, EGL drivers) talk on stderr; that is for --verbose.
+std::string OpenWindow(std::unique_ptr<Window>& window, bool verbose) {
   const DisplayCheck display;
   std::string error = display.BeforeOpening();
   if (!error.empty()) return error;
-  window = Window::Open(WindowOptions{}, error);
+  {
+    const StderrSilence quiet(!verbose);
+    window = Window::Open(WindowOptions{}, error);
+  }
   if (!window) return error;
   error = display.AfterOpening(window->driver());
   if (!error.empty()) window.reset();
@@ -182,7 +186,7 @@ int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
   // long as the world lives.
   std::unique_ptr<Window> window;
   if (!options.headless) {
-    std::string error = OpenWindow(window);
+    std::string error = OpenWindow(window, options.verbose);
     if (!error.empty()) {
       err << "bogwood: no display to open a window on (" << error << "); use --headless to run without one\n";
       return 1;

@@ -30,12 +30,15 @@ endfunction()
 # A test that the layer's library cannot include `forbidden` while `own`, a header of its own
 # layer, compiles with the same flags (so the failure is the missing header, not a broken command).
 function(bw_layer_check target own forbidden)
-  set(flags ${BW_LAYER_ROOTS}/check-${target}.rsp)
-  file(GENERATE OUTPUT ${flags} CONTENT
-    "-std=c++20\n$<$<BOOL:$<TARGET_PROPERTY:${target},INCLUDE_DIRECTORIES>>:-I$<JOIN:$<TARGET_PROPERTY:${target},INCLUDE_DIRECTORIES>,\n-I>>\n$<$<BOOL:$<TARGET_PROPERTY:${target},COMPILE_DEFINITIONS>>:-D$<JOIN:$<TARGET_PROPERTY:${target},COMPILE_DEFINITIONS>,\n-D>>\n")
   string(REPLACE "/" "_" name "${forbidden}")
+  set(work ${BW_LAYER_ROOTS}/check-${target}-${name})
+  set(flags ${work}.rsp)
+  set(includes "$<FILTER:$<TARGET_PROPERTY:${target},INCLUDE_DIRECTORIES>,EXCLUDE,^$>")
+  set(definitions "$<FILTER:$<TARGET_PROPERTY:${target},COMPILE_DEFINITIONS>,EXCLUDE,^$>")
+  file(GENERATE OUTPUT ${flags} CONTENT
+    "-std=c++20\n$<$<BOOL:${includes}>:-I$<JOIN:${includes},\n-I>\n>$<$<BOOL:${definitions}>:-D$<JOIN:${definitions},\n-D>\n>")
   add_test(NAME Layers.${target}_cannot_include_${name}
     COMMAND ${CMAKE_COMMAND} -DCOMPILER=${CMAKE_CXX_COMPILER} -DFLAGS=${flags} -DOWN=${own}
-            -DFORBIDDEN=${forbidden} -DWORK=${BW_LAYER_ROOTS}/check-${target}-${name}
+            -DFORBIDDEN=${forbidden} -DWORK=${work}
             -P ${PROJECT_SOURCE_DIR}/cmake/CheckLayerInclude.cmake)
 endfunction()

@@ -32,7 +32,7 @@ struct WorldOptions {
   std::uint64_t seed = 0x5EEDull;
   bool echoLog = true;
   bool captureLog = false;
-  std::string logFile;                     // empty: no log file
+  std::string logFile{};                   // empty: no log file
   LogLevel echoLevel = LogLevel::Warning;  // the least severe level shown on stderr
 };
 

@@ -1,9 +1,13 @@
 #include "tests/support/TestWorld.h"
 
+#include "tests/support/GameAssets.h"
+
 namespace bw::test {
 
 TestWorld::TestWorld(std::string storePath, std::uint64_t seed)
-    : world(WorldOptions{std::move(storePath), seed, false, true}) {}
+    : world(WorldOptions{std::move(storePath), seed, false, true}) {
+  UseGameAssets(world);
+}
 
 void TestWorld::Step(int frames, double dt) {
   for (int i = 0; i < frames; ++i) world.Frame(dt);
