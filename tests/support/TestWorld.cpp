@@ -1,12 +1,13 @@
 #include "tests/support/TestWorld.h"
 
-#include "tests/support/GameAssets.h"
+#include "engine/core/Resources.h"
+#include "tests/support/TestAssets.h"
 
 namespace bw::test {
 
 TestWorld::TestWorld(std::string storePath, std::uint64_t seed)
     : world(WorldOptions{std::move(storePath), seed, false, true}) {
-  UseGameAssets(world);
+  Resources::Of(world).SetRoots(GameAssetRoots());
 }
 
 void TestWorld::Step(int frames, double dt) {

@@ -14,7 +14,7 @@
 #include "engine/render/TextLayer.h"
 #include "engine/render/UiDrawList.h"
 #include "engine/ui/Text.h"
-#include "tests/support/GameAssets.h"
+#include "tests/support/TestAssets.h"
 #include "tests/support/TestWorld.h"
 
 namespace bw::test {

@@ -129,7 +129,7 @@ class SceneFileTest : public ::testing::Test {
 TEST_F(SceneFileTest, FieldsReferencesPrefabsAndEvents) {
   data.Write("prefabs/unit.prefab", R"({
     "name": "Unit", "components": {"Sample": {"count": 1, "label": "base", "peer": "Arm"}},
-    "children": [{"name": "Arm", "components": {"Sample": {"count": 10, "spot": "."}}}]
+    "children": [{"name": "Arm", "components": {"Sample": {"count": 10, "spot": "~", "other": "."}}}]
   })");
   data.Write("scenes/s.scene", R"({
     // comments are allowed
@@ -197,6 +197,7 @@ TEST_F(SceneFileTest, FieldsReferencesPrefabsAndEvents) {
   EXPECT_EQ(copyArm->gameObject().GetComponent<Sample>()->count, 11);
   EXPECT_EQ(copy.peer.get(), copyArm->gameObject().GetComponent<Sample>());
   EXPECT_EQ(copyArm->gameObject().GetComponent<Sample>()->spot.get(), &scene->Find("Copy", true)->transform());
+  EXPECT_EQ(copyArm->gameObject().GetComponent<Sample>()->other.get(), &copyArm->gameObject()) << "\".\" is the object itself";
   EXPECT_EQ(scene->Find("Plain", true)->GetComponent<Sample>(), nullptr) << "a component set to null is removed";
 
   // A template: built once, hidden, its own references inside it.
