@@ -91,6 +91,10 @@ class SceneManager {
   std::shared_ptr<AsyncLoad> LoadSceneAsync(int buildIndex);
   std::shared_ptr<AsyncLoad> LoadSceneAsync(std::string_view name);
 
+  // Builds a scene of the list into a scene of its own that never goes live (the data check,
+  // printouts, tests). Null with `failure` set when it cannot be built.
+  std::unique_ptr<Scene> BuildDetached(std::string_view name, std::string& failure);
+
   // Background loads keep frames short: each frame builds steps until the budget is spent.
   // With a step budget (repeatable headless runs) that many steps run per frame instead.
   void SetFrameBudgetMs(double ms) { budgetMs_ = ms; }

@@ -98,7 +98,7 @@ class Build : public std::enable_shared_from_this<Build> {
     const std::string name = spec.value("name", std::string());
     GameObject& obj = scene.CreateGameObject(name, parent ? &parent->transform() : nullptr);
     ReadContext& ctx = *ctx_;
-    ctx.scope = {&scene, node.instanceRoot ? &obj : parentScope};
+    ctx.scope = {&scene, node.instanceRoot ? &obj : parentScope, &obj};
     ctx.place = {node.file, node.path, ""};
 
     auto key = [&](const char* k) -> const Json* { return spec.contains(k) ? &spec.at(k) : nullptr; };
@@ -228,7 +228,7 @@ class Build : public std::enable_shared_from_this<Build> {
     if (!obj) return;
     ReadContext& ctx = *ctx_;
     ctx.place = {g.node->file, g.node->path, "generate"};
-    ctx.scope = {&obj->scene(), g.scope.get()};
+    ctx.scope = {&obj->scene(), g.scope.get(), obj};
     const Json& spec = g.node->spec.at("generate");
     const std::string name = spec.is_object() && spec.contains("type") && spec["type"].is_string()
                                  ? spec["type"].get<std::string>()

@@ -288,31 +288,45 @@ void ReadContext::RunDeferred() {
 }
 
 GameObject* ReadContext::FindObject(std::string_view path) {
-  RefScope where = scope;
-  if (!path.empty() && path.front() == '/') {
-    where.root = nullptr;
-    path.remove_prefix(1);
-  }
+  const std::string written(path);
+  auto below = [](GameObject* from, std::string_view rest) -> GameObject* {
+    if (!from) return nullptr;
+    if (rest.empty()) return from;
+    Transform* t = from->transform().Find(rest);
+    return t ? &t->gameObject() : nullptr;
+  };
   GameObject* found = nullptr;
-  if (path == ".") {
-    found = where.root;
-  } else if (where.root) {
-    Transform* t = where.root->transform().Find(path);
-    found = t ? &t->gameObject() : nullptr;
-  } else if (where.scene && !path.empty()) {
-    const size_t slash = path.find('/');
-    const std::string_view first = path.substr(0, slash);
-    for (GameObject* root : where.scene->rootObjects()) {
-      if (root->name != first) continue;
-      if (slash == std::string_view::npos) {
-        found = root;
-      } else if (Transform* t = root->transform().Find(path.substr(slash + 1))) {
-        found = &t->gameObject();
+  if (path == "." || path.rfind("./", 0) == 0 || path.rfind("../", 0) == 0) {
+    GameObject* from = scope.self;
+    if (path == ".") path = {};
+    else if (path.rfind("./", 0) == 0) path.remove_prefix(2);
+    while (from && path.rfind("../", 0) == 0) {
+      Transform* parent = from->transform().parent();
+      from = parent ? &parent->gameObject() : nullptr;
+      path.remove_prefix(3);
+    }
+    found = below(from, path);
+  } else if (path == "~" || path.rfind("~/", 0) == 0) {
+    found = below(scope.root, path.size() > 2 ? path.substr(2) : std::string_view());
+  } else {
+    GameObject* root = scope.root;
+    if (!path.empty() && path.front() == '/') {
+      root = nullptr;
+      path.remove_prefix(1);
+    }
+    if (root) {
+      found = below(root, path);
+    } else if (scope.scene && !path.empty()) {
+      const size_t slash = path.find('/');
+      const std::string_view first = path.substr(0, slash);
+      for (GameObject* top : scope.scene->rootObjects()) {
+        if (top->name != first) continue;
+        found = below(top, slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1));
+        if (found) break;
       }
-      if (found) break;
     }
   }
-  if (!found) Error("no object at \"" + std::string(path) + "\"");
+  if (!found) Error("no object at \"" + written + "\"");
   return found;
 }
 
@@ -325,6 +339,11 @@ Component* ReadContext::FindNamedComponent(GameObject& obj, std::string_view typ
   for (const auto& c : obj.components())
     if (type->is(*c)) return c.get();
   return nullptr;
+}
+
+bool ReadContext::IsVisualType(const std::type_info& type) const {
+  const TypeInfo* info = types_.Find(type);
+  return info && info->visual;
 }
 
 std::string ReadContext::TypeName(const std::type_info& type) const {

@@ -132,7 +132,9 @@ void GameEngine::LoadNextLevel() {
     store.SetInt(keys::kLoadLevel, BuildIndex());
   } else {
     store.SetInt(keys::kStage, 0);
-    store.SetInt(keys::kLoadLevel, BuildIndex() + 1);
+    // After the last level the way on is the main menu.
+    const int next = BuildIndex() + 1;
+    store.SetInt(keys::kLoadLevel, next < world().scenes().sceneCountInBuildSettings() ? next : scenes::kMainMenu);
   }
   world().scenes().LoadScene(scenes::kLoading);
 }
