@@ -110,7 +110,8 @@ WavRecording WavRecording::InBand(Band band) const {
   std::vector<Biquad> filters;
   for (double q : kButterworthQ) {
     if (band.lowHz > 0) filters.push_back(Biquad::Pass(true, band.lowHz, q, frequency_));
-    if (band.highHz > 0 && band.highHz < frequency_ / 2.0) filters.push_back(Biquad::Pass(false, band.highHz, q, frequency_));
+    if (band.highHz > 0 && band.highHz < frequency_ / 2.0)
+      filters.push_back(Biquad::Pass(false, band.highHz, q, frequency_));
   }
   std::vector<float> out = samples_;
   for (Biquad& f : filters)
