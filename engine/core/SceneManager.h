@@ -42,6 +42,8 @@ class BuildList {
  public:
   int Add(std::string name, SceneRecipe recipe);
   void AddNamed(std::string name, SceneRecipe recipe);
+  // Builds the scene of that index another way (tests swap a level's art, keeping the list).
+  void SetRecipe(int index, SceneRecipe recipe) { entries_[static_cast<size_t>(index)].recipe = std::move(recipe); }
   // Scenes with a build index.
   int count() const { return static_cast<int>(entries_.size()); }
   int IndexOf(std::string_view name) const;  // -1 when absent or named only

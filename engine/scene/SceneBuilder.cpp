@@ -168,13 +168,17 @@ class Build : public std::enable_shared_from_this<Build> {
       }
       Component& c = type->add(obj);
       for (const auto& [fieldName, value] : fields.items()) {
+        if (type->Field(fieldName)) continue;
         ctx.place.field = typeName + "." + fieldName;
-        const FieldInfo* field = type->Field(fieldName);
-        if (!field) {
-          ctx.Error(typeName + " has no field \"" + fieldName + "\"");
-          continue;
-        }
-        field->read(c, value, ctx);
+        ctx.Error(typeName + " has no field \"" + fieldName + "\"");
+      }
+      // In the type's order, not the file's: a slider's range is set before its value, whatever
+      // order the file (or a prefab override merged into it) gives them in.
+      for (const FieldInfo& field : type->fields) {
+        auto value = fields.find(field.name);
+        if (value == fields.end()) continue;
+        ctx.place.field = typeName + "." + field.name;
+        field.read(c, *value, ctx);
       }
     }
     ctx.place.field.clear();

@@ -88,9 +88,11 @@ std::shared_ptr<void> TypeRegistry::MakeAny(std::type_index type, const Json& sp
           ctx.Error(error);
           return nullptr;
         }
-        auto made = load(*bytes, ctx);
+        const size_t errorsBefore = ctx.report().errors().size();
+        auto made = load(name, *bytes, ctx);
         if (!made) {
-          ctx.Error("cannot read resource \"" + name + "\"");
+          // One line per fault: a loader that said what is wrong has said it.
+          if (ctx.report().errors().size() == errorsBefore) ctx.Error("cannot read resource \"" + name + "\"");
           return nullptr;
         }
         cache.KeepAny(type, key, made);
@@ -125,10 +127,19 @@ std::shared_ptr<void> TypeRegistry::MakeAny(std::type_index type, const Json& sp
   }
   const std::string key = "gen:" + spec.dump();
   if (auto kept = resources.CachedAny(type, key)) return kept;
-  Params params(spec, ctx, generator.empty() ? std::string("resource") : generator);
+  // A generator's parameters are reported under its name ("Pine.height"); an unnamed maker's
+  // under the field that asked for the resource ("MeshRenderer.materials[0].color").
+  const std::string owner = !generator.empty()         ? generator
+                            : !ctx.place.field.empty() ? ctx.place.field
+                                                       : std::string("resource");
+  const size_t errorsBefore = ctx.report().errors().size();
+  Params params(spec, ctx, owner);
   auto made = (*maker)(params);
   params.Finish();
   if (made) resources.KeepAny(type, key, made);
+  else if (ctx.report().errors().size() == errorsBefore)
+    ctx.Error(generator.empty() ? std::string("the resource could not be made")
+                                : "generator \"" + generator + "\" made nothing");
   return made;
 }
 
@@ -208,7 +219,7 @@ void ReadCalls(const Json& j, ReadContext& ctx, std::function<void(std::shared_p
         return;
       }
       call->target = target;
-      call->method = m;
+      call->method = m->call;
       call->fixedArg = !arg.is_null();
       if (call->fixedArg) call->arg = ToArg(arg);
       bind(call);
@@ -220,7 +231,7 @@ void ReadCalls(const Json& j, ReadContext& ctx, std::function<void(std::shared_p
 void InvokeCall(const DataCall& call, const MessageArg& eventValue) {
   const MessageArg& arg = call.fixedArg ? call.arg : eventValue;
   if (call.method) {
-    if (Component* c = call.target.get()) call.method->call(*c, arg);
+    if (Component* c = call.target.get()) call.method(*c, arg);
   } else if (GameObject* obj = call.targetObject.get()) {
     obj->SetActive(MessageInt(arg) != 0);
   }
