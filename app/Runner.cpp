@@ -56,13 +56,15 @@ std::string OpenWindow(std::unique_ptr<Window>& window, bool verbose) {
 }
 
 // Headless runs play into OpenAL's silent output, so sources behave exactly as with a device.
+// A recording takes the device's place: OpenAL mixes each frame's time of sound into the file.
 // A game that wanted sound and got none says so once; the sound libraries' own complaints about
-// the missing card are for --verbose runs.
-void StartSound(World& world, const RunOptions& options) {
+// the missing card are for --verbose runs. False when the recording cannot be made.
+bool StartSound(World& world, const RunOptions& options) {
   if (!options.verbose) setenv("ALSOFT_LOGLEVEL", "0", /*overwrite=*/0);
+  if (!options.audioOut.empty()) return world.audio().RecordTo(options.audioOut);
   if (options.headless) {
     world.audio().UseSilentDevice();
-    return;
+    return true;
   }
   bool opened = false;
   {
@@ -70,6 +72,7 @@ void StartSound(World& world, const RunOptions& options) {
     opened = world.audio().UseBestBackend();
   }
   if (!opened) world.log().Warning("no sound device could be opened; the game runs without sound");
+  return true;
 }
 
 bool StartScene(World& world, const std::string& scene) {
@@ -204,7 +207,7 @@ int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
   std::string rootList;
   for (const auto& root : roots) rootList += (rootList.empty() ? "" : ", ") + root.string();
   world.log().Info("assets: " + rootList);
-  StartSound(world, options);
+  if (!StartSound(world, options)) return 1;
   world.scenes().SetBuildList(content::MakeBuildList());
   // Headless and screenshot runs build one scene step per frame so they play out the same on any
   // machine.
