@@ -85,6 +85,7 @@ const std::map<std::string, Flag>& Flags() {
          o.fpsCap = n;
          return std::string();
        }}},
+      {"--autopilot", {false, [](RunOptions& o, const std::string&) { o.autopilot = true; return std::string(); }}},
       {"--help", {false, [](RunOptions& o, const std::string&) { o.help = true; return std::string(); }}},
   };
   return flags;
@@ -132,7 +133,9 @@ const char* Usage() {
          "  --script FILE       timed input for automated play\n"
          "  --lang NAME         language instead of the system's (English, Turkish, ...)\n"
          "  --screenshot T:FILE.png  save the frame at T seconds as a PNG (repeatable; not with --headless)\n"
-         "  --fps-cap N         at most N frames per second in a window (vsync paces it otherwise)\n";
+         "  --fps-cap N         at most N frames per second in a window (vsync paces it otherwise)\n"
+         "  --autopilot         drive every stage from the current one on until back at the main menu;\n"
+         "                      one line per stage on stdout; exit 0 when every stage played was finished\n";
 }
 
 std::string DefaultDataDir() {

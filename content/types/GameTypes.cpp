@@ -1,7 +1,8 @@
+#include "content/types/AutopilotTypes.h"
 #include "content/types/ContentTypes.h"
 
 namespace bw::content {
 
-void RegisterGameTypes(TypeRegistry&) {}
+void RegisterGameTypes(TypeRegistry& types) { RegisterAutopilotTypes(types); }
 
 }  // namespace bw::content

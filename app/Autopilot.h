@@ -1,0 +1,102 @@
+#pragma once
+
+#include <iosfwd>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/FailureWatch.h"
+#include "app/RouteTracker.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "game/flow/GameEngine.h"
+#include "game/flow/StageRoute.h"
+#include "game/truck/ZVC_CarControllerV3.h"
+
+namespace bw {
+class Scene;
+class World;
+}  // namespace bw
+
+namespace bw::app {
+
+// Plays the game from the stage it is in, as a player would, until it is back at the main menu:
+// each stage is driven along the StageRoute on its root object through the on-screen controls,
+// the finish panel's next control is pressed, and a failed stage goes to the main menu. One line
+// per stage goes to `out` and the log: "autopilot: level L stage S finished in T s" or
+// "autopilot: level L stage S failed: REASON".
+class Autopilot {
+ public:
+  static constexpr double kStageTimeout = 300.0;  // game seconds a stage may take
+
+  explicit Autopilot(std::ostream& out, double stageTimeout = kStageTimeout);
+
+  // Watches the world's scene loads for the main menu; call once before the first frame.
+  void Attach(World& world);
+  // Call before each frame: the frame's driving goes in with the frame's input.
+  void BeforeFrame(World& world);
+  // Call when the run ends: a stage still under way counts as failed.
+  void EndRun(World& world);
+
+  // Back at the main menu after at least one stage: the run is over.
+  bool done() const { return progress_->backAtMenu; }
+  // Back at the main menu, and every stage played was finished.
+  bool succeeded() const { return done() && failed_ == 0; }
+
+ private:
+  enum class Phase { Settling, Driving, Cooling, Backing, Passed, Leaving };
+
+  // The stage under way.
+  struct StageRun {
+    Ref<game::GameEngine> engine;
+    Ref<game::StageRoute> route;
+    Ref<game::ZVC_CarControllerV3> truck;
+    int level = 0, stage = 0;
+    double startTime = 0;  // game time
+    Phase phase = Phase::Settling;
+    std::optional<RouteTracker> tracker;
+    float wheelbase = 4.5f;
+    // Cooling: the spring to drive into (none: stand where the truck is), whether the truck is
+    // standing, and whether the route's stop has been made.
+    std::optional<RouteTracker> toSpring;
+    bool standing = false;
+    bool cooledAtSpring = false;
+    // Where and since when (game time) the truck has been held under gas without getting on.
+    Vector3 stuckFrom;
+    double stuckSince = 0;
+    double phaseUntil = 0;  // game time a reversing run ends
+    double passedAt = 0;    // real time the finish panel showed
+    double leftAt = 0;      // real time the way out was taken
+    FailureWatch watch;
+  };
+
+  void Step(World& world);
+  void BeginStage(World& world, game::GameEngine& engine);
+  // Once the truck has settled at the start: checks the route and sets the controls for it.
+  void TakeTheWheel(World& world, StageRun& run);
+  void Drive(World& world, StageRun& run);
+  void Cool(World& world, StageRun& run);
+  void Back(World& world, StageRun& run);
+  void WaitForNext(World& world, StageRun& run);
+  // The stage has ended (panel, time-out, fault) or was left: false while it goes on.
+  bool Ended(World& world, StageRun& run);
+  void Steer(World& world, StageRun& run, const RouteTracker& tracker, float targetKmh);
+
+  void Finished(World& world, const StageRun& run);
+  void Failed(World& world, const StageRun& run, const std::string& reason);
+  void GoToMenu(World& world, StageRun& run);
+  void Report(World& world, const std::string& line);
+
+  std::ostream& out_;
+  double stageTimeout_;
+  // Shared with the scene-load listener, which may outlive the autopilot inside the world.
+  struct Progress {
+    int played = 0;
+    bool backAtMenu = false;
+  };
+  std::shared_ptr<Progress> progress_ = std::make_shared<Progress>();
+  std::optional<StageRun> current_;
+  int failed_ = 0;
+};
+
+}  // namespace bw::app
