@@ -85,6 +85,9 @@ const std::map<std::string, Flag>& Flags() {
          o.fpsCap = n;
          return std::string();
        }}},
+      {"--assets", {true, [](RunOptions& o, const std::string& v) { o.assetsDir = v; return std::string(); }}},
+      {"--check-data", {false, [](RunOptions& o, const std::string&) { o.checkData = true; return std::string(); }}},
+      {"--dump-scene", {true, [](RunOptions& o, const std::string& v) { o.dumpScene = v; return std::string(); }}},
       {"--autopilot", {false, [](RunOptions& o, const std::string&) { o.autopilot = true; return std::string(); }}},
       {"--help", {false, [](RunOptions& o, const std::string&) { o.help = true; return std::string(); }}},
   };
@@ -134,6 +137,9 @@ const char* Usage() {
          "  --lang NAME         language instead of the system's (English, Turkish, ...)\n"
          "  --screenshot T:FILE.png  save the frame at T seconds as a PNG (repeatable; not with --headless)\n"
          "  --fps-cap N         at most N frames per second in a window (vsync paces it otherwise)\n"
+         "  --assets DIR        read the game's data from DIR instead of its own data folder\n"
+         "  --check-data        load and check every data file; one line per fault, exit 1 on any\n"
+         "  --dump-scene NAME   print the scene as built from its data, without running it\n"
          "  --autopilot         drive every stage from the current one on until back at the main menu;\n"
          "                      one line per stage on stdout; exit 0 when every stage played was finished\n";
 }

@@ -30,6 +30,9 @@ struct RunOptions {
   std::optional<double> fpsCap;                // frames per second at most, windowed runs only
   bool autopilot = false;                      // play the stages until back at the main menu
   bool help = false;
+  std::string assetsDir;  // empty: the game's own data folder
+  bool checkData = false;
+  std::string dumpScene;  // a scene to print as data instead of running
 };
 
 struct CommandLineResult {

@@ -2,7 +2,9 @@
 #include <string>
 #include <vector>
 
+#include "app/AssetRoots.h"
 #include "app/CommandLine.h"
+#include "app/DataTools.h"
 #include "app/Runner.h"
 
 int main(int argc, char** argv) {
@@ -16,5 +18,8 @@ int main(int argc, char** argv) {
     std::cout << bw::app::Usage();
     return 0;
   }
-  return bw::app::RunGame(parsed.options, std::cout, std::cerr);
+  const auto& o = parsed.options;
+  if (o.checkData) return bw::app::CheckData(bw::app::AssetRoots(o.assetsDir), std::cout);
+  if (!o.dumpScene.empty()) return bw::app::DumpScene(bw::app::AssetRoots(o.assetsDir), o.dumpScene, std::cout, std::cerr);
+  return bw::app::RunGame(o, std::cout, std::cerr);
 }

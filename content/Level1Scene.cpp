@@ -126,6 +126,7 @@ void BuildMenu(Scene& scene, Level1Parts& parts) {
 
   GameObject& failed = ui.Panel(m, "FailedObj", UiPlace::Stretch(), kResultPanelColor);
   ui.Label(failed.transform(), "FailedTitle", UiPlace::At({0.5f, 1}, {0, -140}, {700, 80}), "Stage failed", 48);
+  engine.failCause = &ui.Label(failed.transform(), "failCause", UiPlace::At({0.5f, 1}, {0, -220}, {700, 60}), "", 32);
   ui.TextButton(failed.transform(), "FailedRestart", UiPlace::Centered({-180, -60}, {300, 80}), "Restart",
                 Bind(dispatcher, &CallAndShowInterstitial::RequestReklam, 0));
   ui.TextButton(failed.transform(), "FailedMenu", UiPlace::Centered({180, -60}, {300, 80}), "Main menu",

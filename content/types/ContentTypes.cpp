@@ -10,6 +10,7 @@ std::shared_ptr<const TypeRegistry> ContentTypes() {
     RegisterVehicleTypes(*types);
     RegisterGameTypes(*types);
     RegisterGenerators(*types);
+    RegisterSupportTypes(*types);
     return std::shared_ptr<const TypeRegistry>(std::move(types));
   }();
   return table;

@@ -15,5 +15,6 @@ void RegisterEngineTypes(TypeRegistry& types);     // engine components, file lo
 void RegisterVehicleTypes(TypeRegistry& types);    // the vehicle package's components
 void RegisterGameTypes(TypeRegistry& types);       // the game's own components
 void RegisterGenerators(TypeRegistry& types);      // procedural meshes, textures, sounds, scenery
+void RegisterSupportTypes(TypeRegistry& types);    // menus, load notices, impact sounds, package settings
 
 }  // namespace bw::content

@@ -1,8 +1,103 @@
+#include <string>
+
 #include "content/types/AutopilotTypes.h"
 #include "content/types/ContentTypes.h"
+#include "content/types/GameTypeParts.h"
+#include "engine/core/Texture.h"
+#include "game/flow/CallAndShowInterstitial.h"
+#include "game/flow/FailZone.h"
+#include "game/flow/FinishTallyOnShow.h"
+#include "game/flow/GameEngine.h"
+#include "game/flow/LevelFinisher.h"
+#include "game/flow/LoadNextLevel.h"
+#include "game/flow/Loading.h"
+#include "game/logging/Hooker.h"
 
 namespace bw::content {
 
-void RegisterGameTypes(TypeRegistry& types) { RegisterAutopilotTypes(types); }
+namespace {
+
+using namespace bw::game;
+
+std::string Count(int n, const char* thing) { return std::to_string(n) + " " + thing + (n == 1 ? "" : "s"); }
+
+void RegisterGameEngine(TypeRegistry& types) {
+  using G = GameEngine;
+  types.Component<G>("GameEngine")
+      .Field("Handlegear", &G::Handlegear)
+      .Field("GearStartPos", &G::GearStartPos)
+      .Field("GearEndPos", &G::GearEndPos)
+      .Field("Trucks", &G::Trucks)
+      .Field("ManuelStage", &G::ManuelStage)
+      .Field("Stages", &G::Stages)
+      .Field("Menu", &G::Menu)
+      .Field("NextLevel", &G::NextLevel)
+      .Field("ResumeLevel", &G::ResumeLevel)
+      .Field("Options", &G::Options)
+      .Field("FailedObj", &G::FailedObj)
+      .Field("PassedObj", &G::PassedObj)
+      .Field("MaxStage", &G::MaxStage)
+      .Field("prices", &G::prices)
+      .Field("dmgpen", &G::dmgpen)
+      .Field("timepen", &G::timepen)
+      .Field("pricet", &G::pricet)
+      .Field("dmgt", &G::dmgt)
+      .Field("timet", &G::timet)
+      .Field("totalt", &G::totalt)
+      .Field("finTexts", &G::finTexts)
+      .Field("FanTexture", &G::FanTexture)
+      .Field("reloadObj", &G::reloadObj)
+      .Field("TempTexture", &G::TempTexture)
+      .Field("failCause", &G::failCause)
+      .Method("MenuToggle", &G::MenuToggle)
+      .Method("FinishStage", &G::FinishStage)
+      .Method("LevelFailed", static_cast<void (G::*)()>(&G::LevelFailed))
+      .Method("OptionsTogge", &G::OptionsTogge)
+      .Method("ReloadCheckpoint", &G::ReloadCheckpoint)
+      .Method("Restart", &G::Restart)
+      .Method("LoadNextLevel", &G::LoadNextLevel)
+      .Method("ReturnToMenu", &G::ReturnToMenu)
+      .Method("finwaiter", &G::finwaiter)
+      .Method("MakeItDouble", &G::MakeItDouble)
+      // The stage number indexes both lists, and the last stage is the one MaxStage says.
+      .Check([](const G& g, ReadContext& ctx) {
+        const int stages = static_cast<int>(g.Stages.size());
+        const int prices = static_cast<int>(g.prices.size());
+        if (stages != prices)
+          ctx.Error(Count(stages, "stage") + " but " + Count(prices, "price"));
+        if (g.MaxStage != stages)
+          ctx.Error("MaxStage is " + std::to_string(g.MaxStage) + " but there " + (stages == 1 ? "is " : "are ") +
+                    Count(stages, "stage"));
+      });
+}
+
+}  // namespace
+
+void RegisterFlowTypes(TypeRegistry& types) {
+  RegisterGameEngine(types);
+
+  types.Component<CallAndShowInterstitial>("CallAndShowInterstitial")
+      .Field("whatDo", &CallAndShowInterstitial::whatDo)
+      .Field("AdsPanel", &CallAndShowInterstitial::AdsPanel)
+      .Method("RequestReklam", &CallAndShowInterstitial::RequestReklam)
+      .Method("DoNext", &CallAndShowInterstitial::DoNext)
+      .Method("RequestInterstitial", &CallAndShowInterstitial::RequestInterstitial);
+
+  types.Component<FailZone>("FailZone").Field("caption", &FailZone::caption);
+  types.Component<LevelFinisher>("LevelFinisher");
+  types.Component<FinishTallyOnShow>("FinishTallyOnShow");
+  types.Component<LoadNextLevel>("LoadNextLevel");
+  types.Component<Loading>("Loading").Field("LoadBar", &Loading::LoadBar);
+  // The crane hook's state lives on "Canvas"; the hook itself sets it.
+  types.Component<Hooker>("Hooker");
+}
+
+void RegisterGameTypes(TypeRegistry& types) {
+  RegisterFlowTypes(types);
+  RegisterTruckTypes(types);
+  RegisterTerrainTypes(types);
+  RegisterSceneHelperTypes(types);
+  RegisterAutopilotTypes(types);
+}
 
 }  // namespace bw::content

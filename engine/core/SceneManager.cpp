@@ -157,6 +157,26 @@ void SceneManager::RunPendingLoad() {
   Activate(std::move(scene));
 }
 
+std::unique_ptr<Scene> SceneManager::BuildDetached(std::string_view name, std::string& failure) {
+  int index = -1;
+  const SceneRecipe* recipe = nullptr;
+  if (!Resolve(name, index, recipe)) {
+    failure = "not in the build list";
+    return nullptr;
+  }
+  auto scene = std::make_unique<Scene>(world_, std::string(name), index);
+  SceneSteps steps;
+  (*recipe)(steps);
+  for (int i = 0; i < steps.count(); ++i) {
+    RunStep(steps, i, *scene);
+    if (steps.failed()) {
+      failure = steps.failure();
+      return nullptr;
+    }
+  }
+  return scene;
+}
+
 void SceneManager::Abandon(const Scene& scene, const SceneSteps& steps) {
   world_.log().Error("Scene '" + scene.name() + "' couldn't be loaded: " + steps.failure());
   loadFailure_ = scene.name() + ": " + steps.failure();

@@ -42,6 +42,8 @@ class BuildList {
  public:
   int Add(std::string name, SceneRecipe recipe);
   void AddNamed(std::string name, SceneRecipe recipe);
+  // Builds the scene of that index another way (tests swap a level's art, keeping the list).
+  void SetRecipe(int index, SceneRecipe recipe) { entries_[static_cast<size_t>(index)].recipe = std::move(recipe); }
   // Scenes with a build index.
   int count() const { return static_cast<int>(entries_.size()); }
   int IndexOf(std::string_view name) const;  // -1 when absent or named only
@@ -90,6 +92,10 @@ class SceneManager {
   // Builds the scene a few steps per frame and activates it when done (and allowed).
   std::shared_ptr<AsyncLoad> LoadSceneAsync(int buildIndex);
   std::shared_ptr<AsyncLoad> LoadSceneAsync(std::string_view name);
+
+  // Builds a scene of the list into a scene of its own that never goes live (the data check,
+  // printouts, tests). Null with `failure` set when it cannot be built.
+  std::unique_ptr<Scene> BuildDetached(std::string_view name, std::string& failure);
 
   // Background loads keep frames short: each frame builds steps until the budget is spent.
   // With a step budget (repeatable headless runs) that many steps run per frame instead.

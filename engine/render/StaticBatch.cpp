@@ -23,10 +23,15 @@ struct Builder {
 
 StaticBatch::~StaticBatch() = default;
 
+void StaticBatch::Start() {
+  if (!combined_) Combine(gameObject());
+}
+
 StaticBatch& StaticBatch::Combine(GameObject& root) {
   StaticBatch* batch = root.GetComponent<StaticBatch>();
   if (!batch) batch = &root.AddComponent<StaticBatch>();
   batch->groups_.clear();
+  batch->combined_ = true;
 
   const glm::mat4 toRoot = glm::inverse(LocalToWorldMatrix(root.transform()));
   std::vector<Builder> builders;

@@ -42,8 +42,13 @@ class StaticBatch : public ComponentOf<StaticBatch> {
   // batch, which lives on root. Moving the root moves the batch; moving a member does not.
   static StaticBatch& Combine(GameObject& root);
 
+  // A batch added empty (as scene data adds one to the root of its scenery) merges what is
+  // under it once the scene's objects all exist.
+  void Start() override;
+
  private:
   std::vector<Group> groups_;
+  bool combined_ = false;
 };
 
 }  // namespace bw

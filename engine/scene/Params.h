@@ -22,6 +22,8 @@ class Params {
   Params(const Json& object, ReadContext& ctx, std::string owner, std::string nameKey = "generate");
 
   ReadContext& ctx() const { return ctx_; }
+  // What error lines name before a key: "Forest", "MeshRenderer.materials[0]".
+  const std::string& owner() const { return owner_; }
   bool Has(std::string_view key) const;
   // The raw value (null when absent), for parameters that take several shapes.
   const Json& Raw(std::string_view key);

@@ -20,11 +20,13 @@ class Scene;
 class TypeRegistry;
 class World;
 
-// Where paths in data start: the top of the scene, or the root of a prefab's copy. "." names
-// the root itself; a leading '/' always starts at the top of the scene.
+// Where paths in data start. "A/B" starts at the scope: the top of the scene, or the root of the
+// prefab copy it was written in ("~" is that root itself). "/A/B" always starts at the top of
+// the scene. "." is the object the value is written on, "./A" below it, "../A" beside it.
 struct RefScope {
   Scene* scene = nullptr;
   GameObject* root = nullptr;  // null: the scene's root objects
+  GameObject* self = nullptr;  // the object being read
 };
 
 // What reading data values needs: the world, the type table, the report, where the value sits
@@ -60,6 +62,7 @@ class ReadContext {
   Component* FindNamedComponent(GameObject& obj, std::string_view typeName);
   // The registered name of a type, for error lines.
   std::string TypeName(const std::type_info& type) const;
+  bool IsVisualType(const std::type_info& type) const;
 
   // Builds a hidden template from a prefab for fields that name one; set by the scene builder.
   std::function<GameObject*(const Json& spec, ReadContext& ctx)> templateMaker;
@@ -90,7 +93,8 @@ T* ReadContext::Find(std::string_view path) {
     if (!obj) return nullptr;
     T* found = colon == std::string_view::npos ? obj->GetComponent<T>()
                                                : dynamic_cast<T*>(FindNamedComponent(*obj, path.substr(colon + 1)));
-    if (!found) Error("no " + TypeName(typeid(T)) + " at \"" + std::string(path) + "\"");
+    // Drawing-only components are left out of undrawn worlds: a reference to one is no fault.
+    if (!found && (visuals_ || !IsVisualType(typeid(T)))) Error("no " + TypeName(typeid(T)) + " at \"" + std::string(path) + "\"");
     return found;
   }
 }

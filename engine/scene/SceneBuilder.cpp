@@ -98,7 +98,7 @@ class Build : public std::enable_shared_from_this<Build> {
     const std::string name = spec.value("name", std::string());
     GameObject& obj = scene.CreateGameObject(name, parent ? &parent->transform() : nullptr);
     ReadContext& ctx = *ctx_;
-    ctx.scope = {&scene, node.instanceRoot ? &obj : parentScope};
+    ctx.scope = {&scene, node.instanceRoot ? &obj : parentScope, &obj};
     ctx.place = {node.file, node.path, ""};
 
     auto key = [&](const char* k) -> const Json* { return spec.contains(k) ? &spec.at(k) : nullptr; };
@@ -168,13 +168,17 @@ class Build : public std::enable_shared_from_this<Build> {
       }
       Component& c = type->add(obj);
       for (const auto& [fieldName, value] : fields.items()) {
+        if (type->Field(fieldName)) continue;
         ctx.place.field = typeName + "." + fieldName;
-        const FieldInfo* field = type->Field(fieldName);
-        if (!field) {
-          ctx.Error(typeName + " has no field \"" + fieldName + "\"");
-          continue;
-        }
-        field->read(c, value, ctx);
+        ctx.Error(typeName + " has no field \"" + fieldName + "\"");
+      }
+      // In the type's order, not the file's: a slider's range is set before its value, whatever
+      // order the file (or a prefab override merged into it) gives them in.
+      for (const FieldInfo& field : type->fields) {
+        auto value = fields.find(field.name);
+        if (value == fields.end()) continue;
+        ctx.place.field = typeName + "." + field.name;
+        field.read(c, *value, ctx);
       }
     }
     ctx.place.field.clear();
@@ -228,7 +232,7 @@ class Build : public std::enable_shared_from_this<Build> {
     if (!obj) return;
     ReadContext& ctx = *ctx_;
     ctx.place = {g.node->file, g.node->path, "generate"};
-    ctx.scope = {&obj->scene(), g.scope.get()};
+    ctx.scope = {&obj->scene(), g.scope.get(), obj};
     const Json& spec = g.node->spec.at("generate");
     const std::string name = spec.is_object() && spec.contains("type") && spec["type"].is_string()
                                  ? spec["type"].get<std::string>()

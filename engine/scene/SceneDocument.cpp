@@ -111,7 +111,11 @@ const Json* SceneDocument::Prefab(const std::string& name, DataReport& report, c
 
 bool SceneDocument::Expand(const Json& node, const std::string& file, const std::string& parentPath,
                            std::vector<std::string>& prefabs, DataReport& report, SceneNode& out) {
-  const std::string here = parentPath.empty() ? std::string("(root)") : parentPath;
+  std::string here = parentPath.empty() ? std::string("(root)") : parentPath;
+  if (node.is_object() && node.contains("name") && node["name"].is_string())
+    here = parentPath.empty() ? node["name"].get<std::string>() : parentPath + "/" + node["name"].get<std::string>();
+  else if (node.is_object() && node.contains("instance") && node["instance"].is_string())
+    here = (parentPath.empty() ? std::string() : parentPath + "/") + node["instance"].get<std::string>();
   if (!node.is_object()) {
     report.Error(file + ": " + here + ": expected an object, got " + Brief(node));
     return true;  // left out; the rest of the scene is still good

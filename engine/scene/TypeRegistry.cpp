@@ -88,9 +88,11 @@ std::shared_ptr<void> TypeRegistry::MakeAny(std::type_index type, const Json& sp
           ctx.Error(error);
           return nullptr;
         }
-        auto made = load(*bytes, ctx);
+        const size_t errorsBefore = ctx.report().errors().size();
+        auto made = load(name, *bytes, ctx);
         if (!made) {
-          ctx.Error("cannot read resource \"" + name + "\"");
+          // One line per fault: a loader that said what is wrong has said it.
+          if (ctx.report().errors().size() == errorsBefore) ctx.Error("cannot read resource \"" + name + "\"");
           return nullptr;
         }
         cache.KeepAny(type, key, made);
@@ -125,10 +127,19 @@ std::shared_ptr<void> TypeRegistry::MakeAny(std::type_index type, const Json& sp
   }
   const std::string key = "gen:" + spec.dump();
   if (auto kept = resources.CachedAny(type, key)) return kept;
-  Params params(spec, ctx, generator.empty() ? std::string("resource") : generator);
+  // A generator's parameters are reported under its name ("Pine.height"); an unnamed maker's
+  // under the field that asked for the resource ("MeshRenderer.materials[0].color").
+  const std::string owner = !generator.empty()         ? generator
+                            : !ctx.place.field.empty() ? ctx.place.field
+                                                       : std::string("resource");
+  const size_t errorsBefore = ctx.report().errors().size();
+  Params params(spec, ctx, owner);
   auto made = (*maker)(params);
   params.Finish();
   if (made) resources.KeepAny(type, key, made);
+  else if (ctx.report().errors().size() == errorsBefore)
+    ctx.Error(generator.empty() ? std::string("the resource could not be made")
+                                : "generator \"" + generator + "\" made nothing");
   return made;
 }
 
@@ -208,7 +219,7 @@ void ReadCalls(const Json& j, ReadContext& ctx, std::function<void(std::shared_p
         return;
       }
       call->target = target;
-      call->method = m;
+      call->method = m->call;
       call->fixedArg = !arg.is_null();
       if (call->fixedArg) call->arg = ToArg(arg);
       bind(call);
@@ -220,7 +231,7 @@ void ReadCalls(const Json& j, ReadContext& ctx, std::function<void(std::shared_p
 void InvokeCall(const DataCall& call, const MessageArg& eventValue) {
   const MessageArg& arg = call.fixedArg ? call.arg : eventValue;
   if (call.method) {
-    if (Component* c = call.target.get()) call.method->call(*c, arg);
+    if (Component* c = call.target.get()) call.method(*c, arg);
   } else if (GameObject* obj = call.targetObject.get()) {
     obj->SetActive(MessageInt(arg) != 0);
   }
@@ -288,31 +299,45 @@ void ReadContext::RunDeferred() {
 }
 
 GameObject* ReadContext::FindObject(std::string_view path) {
-  RefScope where = scope;
-  if (!path.empty() && path.front() == '/') {
-    where.root = nullptr;
-    path.remove_prefix(1);
-  }
+  const std::string written(path);
+  auto below = [](GameObject* from, std::string_view rest) -> GameObject* {
+    if (!from) return nullptr;
+    if (rest.empty()) return from;
+    Transform* t = from->transform().Find(rest);
+    return t ? &t->gameObject() : nullptr;
+  };
   GameObject* found = nullptr;
-  if (path == ".") {
-    found = where.root;
-  } else if (where.root) {
-    Transform* t = where.root->transform().Find(path);
-    found = t ? &t->gameObject() : nullptr;
-  } else if (where.scene && !path.empty()) {
-    const size_t slash = path.find('/');
-    const std::string_view first = path.substr(0, slash);
-    for (GameObject* root : where.scene->rootObjects()) {
-      if (root->name != first) continue;
-      if (slash == std::string_view::npos) {
-        found = root;
-      } else if (Transform* t = root->transform().Find(path.substr(slash + 1))) {
-        found = &t->gameObject();
+  if (path == "." || path.rfind("./", 0) == 0 || path.rfind("../", 0) == 0) {
+    GameObject* from = scope.self;
+    if (path == ".") path = {};
+    else if (path.rfind("./", 0) == 0) path.remove_prefix(2);
+    while (from && path.rfind("../", 0) == 0) {
+      Transform* parent = from->transform().parent();
+      from = parent ? &parent->gameObject() : nullptr;
+      path.remove_prefix(3);
+    }
+    found = below(from, path);
+  } else if (path == "~" || path.rfind("~/", 0) == 0) {
+    found = below(scope.root, path.size() > 2 ? path.substr(2) : std::string_view());
+  } else {
+    GameObject* root = scope.root;
+    if (!path.empty() && path.front() == '/') {
+      root = nullptr;
+      path.remove_prefix(1);
+    }
+    if (root) {
+      found = below(root, path);
+    } else if (scope.scene && !path.empty()) {
+      const size_t slash = path.find('/');
+      const std::string_view first = path.substr(0, slash);
+      for (GameObject* top : scope.scene->rootObjects()) {
+        if (top->name != first) continue;
+        found = below(top, slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1));
+        if (found) break;
       }
-      if (found) break;
     }
   }
-  if (!found) Error("no object at \"" + std::string(path) + "\"");
+  if (!found) Error("no object at \"" + written + "\"");
   return found;
 }
 
@@ -325,6 +350,11 @@ Component* ReadContext::FindNamedComponent(GameObject& obj, std::string_view typ
   for (const auto& c : obj.components())
     if (type->is(*c)) return c.get();
   return nullptr;
+}
+
+bool ReadContext::IsVisualType(const std::type_info& type) const {
+  const TypeInfo* info = types_.Find(type);
+  return info && info->visual;
 }
 
 std::string ReadContext::TypeName(const std::type_info& type) const {

@@ -78,9 +78,10 @@ class TypeRegistry {
   // A maker of resources of type T from parameters, named in data as {"generate": name, ...}.
   template <class T>
   void ResourceGenerator(std::string name, std::function<std::shared_ptr<T>(Params&)> make);
-  // A loader of resources of type T from a file's bytes, for names ending in `suffix`.
-  template <class T>
-  void ResourceLoader(std::string suffix, std::function<std::shared_ptr<T>(const std::string& bytes, ReadContext&)> load);
+  // A loader of resources of type T from a file's bytes, for names ending in `suffix`: called as
+  // load(bytes, ctx) or, when it wants the file's logical name, load(name, bytes, ctx).
+  template <class T, class Load>
+  void ResourceLoader(std::string suffix, Load load);
 
   const TypeInfo* Find(std::string_view name) const;
   const TypeInfo* Find(const std::type_info& type) const;
@@ -99,17 +100,26 @@ class TypeRegistry {
   template <class C>
   friend class TypeBuilder;
   using AnyMaker = std::function<std::shared_ptr<void>(Params&)>;
-  using AnyLoader = std::function<std::shared_ptr<void>(const std::string&, ReadContext&)>;
+  using AnyLoader = std::function<std::shared_ptr<void>(const std::string& name, const std::string& bytes, ReadContext&)>;
 
   std::shared_ptr<void> MakeAny(std::type_index type, const Json& spec, ReadContext& ctx) const;
 
-  std::deque<TypeInfo> types_;  // stable addresses: events keep pointers to methods
+  std::deque<TypeInfo> types_;  // stable addresses: the name and type maps point into it
   std::map<std::string, TypeInfo*, std::less<>> byName_;
   std::map<std::type_index, TypeInfo*> byType_;
   std::map<std::string, GeneratorInfo, std::less<>> generators_;
   std::map<std::type_index, std::map<std::string, AnyMaker, std::less<>>> makers_;
   std::map<std::type_index, std::vector<std::pair<std::string, AnyLoader>>> loaders_;
 };
+
+template <class T>
+struct IsRef : std::false_type {};
+template <class T>
+struct IsRef<Ref<T>> : std::true_type {};
+template <class T>
+struct IsRefList : std::false_type {};
+template <class T>
+struct IsRefList<std::vector<Ref<T>>> : std::true_type {};
 
 // Names for the values of an enum field.
 template <class E>
@@ -134,14 +144,25 @@ class TypeBuilder {
   }
 
   // A value behind a setter and a getter (member functions or callables taking the component).
+  // A reference is handed to the setter once it is resolved, after every object exists.
   template <class Set, class Get>
   TypeBuilder& Property(std::string name, Set set, Get get) {
     using V = std::decay_t<std::invoke_result_t<Get, const C&>>;
+    static_assert(!IsRefList<V>::value, "a list of references needs a public member (Field)");
     info_.fields.push_back({std::move(name), FieldCodec<V>::Kind(),
                             [set, get](bw::Component& c, const Json& j, ReadContext& ctx) {
                               C& self = static_cast<C&>(c);
-                              V value = std::invoke(get, static_cast<const C&>(self));
-                              if (FieldCodec<V>::Read(j, value, ctx)) std::invoke(set, self, value);
+                              if constexpr (IsRef<V>::value) {
+                                // The value is filled in later, so it cannot live here.
+                                auto value = std::make_shared<V>();
+                                if (!FieldCodec<V>::Read(j, *value, ctx)) return;
+                                ctx.Defer([set, value, owner = Ref<C>(self)](ReadContext&) {
+                                  if (C* target = owner.get()) std::invoke(set, *target, *value);
+                                });
+                              } else {
+                                V value = std::invoke(get, static_cast<const C&>(self));
+                                if (FieldCodec<V>::Read(j, value, ctx)) std::invoke(set, self, value);
+                              }
                             },
                             [get](const bw::Component& c, WriteContext& w) -> Json {
                               return FieldCodec<V>::Write(std::invoke(get, static_cast<const C&>(c)), w);
@@ -258,12 +279,19 @@ void TypeRegistry::ResourceGenerator(std::string name, std::function<std::shared
   };
 }
 
-template <class T>
-void TypeRegistry::ResourceLoader(std::string suffix,
-                                  std::function<std::shared_ptr<T>(const std::string&, ReadContext&)> load) {
-  loaders_[typeid(T)].emplace_back(std::move(suffix),
-                                   [load = std::move(load)](const std::string& bytes, ReadContext& ctx)
-                                       -> std::shared_ptr<void> { return load(bytes, ctx); });
+template <class T, class Load>
+void TypeRegistry::ResourceLoader(std::string suffix, Load load) {
+  loaders_[typeid(T)].emplace_back(
+      std::move(suffix),
+      [load = std::move(load)](const std::string& name, const std::string& bytes,
+                               ReadContext& ctx) -> std::shared_ptr<void> {
+        std::shared_ptr<T> made;
+        if constexpr (std::is_invocable_v<Load&, const std::string&, const std::string&, ReadContext&>)
+          made = load(name, bytes, ctx);
+        else
+          made = load(bytes, ctx);
+        return made;
+      });
 }
 
 template <class T>
@@ -297,7 +325,8 @@ struct FieldCodec<std::shared_ptr<T>> {
 struct DataCall {
   Ref<bw::Component> target;       // set for component methods
   Ref<GameObject> targetObject;    // set for the object's own methods (SetActive)
-  const MethodInfo* method = nullptr;
+  // A copy of the method's caller: the scene may outlive the type table it was read with.
+  std::function<void(Component&, const MessageArg&)> method;
   MessageArg arg;
   bool fixedArg = false;           // the data gives the argument; else the event's value is passed
 };

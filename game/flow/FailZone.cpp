@@ -14,7 +14,7 @@ void FailZone::Awake() {
 void FailZone::OnTriggerEnter(Collider& other) {
   if (!IsTruck(other) || once) return;
   once = true;
-  if (GameEngine* engine = LevelController(world())) engine->LevelFailed();
+  if (GameEngine* engine = LevelController(world())) engine->LevelFailed(caption);
 }
 
 }  // namespace bw::game

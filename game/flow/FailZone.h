@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/Component.h"
 
 namespace bw::game {
@@ -9,6 +11,8 @@ namespace bw::game {
 class FailZone : public ComponentOf<FailZone> {
  public:
   bool once = false;
+  // Why the stage failed, as the failure panel names it.
+  std::string caption = "Off the track";
 
   void Awake() override;
   void OnTriggerEnter(Collider& other) override;

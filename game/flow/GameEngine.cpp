@@ -102,10 +102,20 @@ void GameEngine::LevelFailed() {
   StartCoroutine(FailAfterDelay());
 }
 
+void GameEngine::LevelFailed(const std::string& cause) {
+  if (PassedObj && PassedObj->activeInHierarchy()) return;
+  // Later reports are usually consequences of the first (a truck that overheats in a gully), and
+  // a panel already up keeps the line it shows.
+  const bool panelUp = FailedObj && FailedObj->activeSelf();
+  if (failureCause_.empty() && !panelUp) failureCause_ = cause;
+  LevelFailed();
+}
+
 Routine GameEngine::FailAfterDelay() {
   // Game time: a finish that stops time meanwhile keeps this panel from ever showing.
   co_await WaitSeconds{kFailureDelay};
   cantclose = true;
+  if (failCause && !failureCause_.empty()) failCause->text = failureCause_;
   Show(FailedObj, true);
   Show(ResumeLevel, false);
   MenuToggle();
@@ -132,7 +142,9 @@ void GameEngine::LoadNextLevel() {
     store.SetInt(keys::kLoadLevel, BuildIndex());
   } else {
     store.SetInt(keys::kStage, 0);
-    store.SetInt(keys::kLoadLevel, BuildIndex() + 1);
+    // After the last level the way on is the main menu.
+    const int next = BuildIndex() + 1;
+    store.SetInt(keys::kLoadLevel, next < world().scenes().sceneCountInBuildSettings() ? next : scenes::kMainMenu);
   }
   world().scenes().LoadScene(scenes::kLoading);
 }

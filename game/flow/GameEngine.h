@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -48,6 +49,8 @@ class GameEngine : public ComponentOf<GameEngine> {
   std::shared_ptr<Texture> FanTexture;
   Ref<GameObject> reloadObj;
   std::shared_ptr<Texture> TempTexture;
+  // The failure panel's line that names why the stage failed; left alone when no cause is given.
+  Ref<Text> failCause;
 
   void Start() override;
   void Update() override;
@@ -55,6 +58,8 @@ class GameEngine : public ComponentOf<GameEngine> {
   void MenuToggle();
   void FinishStage();
   void LevelFailed();
+  // A failure that says why ("Overheated"); the first named cause of the stage is the one shown.
+  void LevelFailed(const std::string& cause);
   void OptionsTogge();
   void ReloadCheckpoint();
   void Restart();
@@ -65,6 +70,8 @@ class GameEngine : public ComponentOf<GameEngine> {
 
   // Earnings of the current stage after penalties.
   int NetEarnings() const;
+  // Why the stage failed, as the failure panel shows it; empty when no cause was named.
+  const std::string& failureCause() const { return failureCause_; }
 
  private:
   void ActivateStage();
@@ -75,6 +82,8 @@ class GameEngine : public ComponentOf<GameEngine> {
   Routine ShowFinishPanel();
   Routine FailAfterDelay();
   Routine FinishTally();
+
+  std::string failureCause_;
 };
 
 }  // namespace bw::game

@@ -14,13 +14,14 @@ void Loading::Start() { StartCoroutine(LoadStoredScene()); }
 Routine Loading::LoadStoredScene() {
   int lvl = world().store().GetInt(keys::kLoadLevel);
   world().log().Info(std::to_string(lvl));
-  auto load = world().scenes().LoadSceneAsync(lvl);
-  if (!load) {
-    // A stored index outside the build list would leave the player on this screen for good;
-    // the start screen is the safe way back in.
-    load = world().scenes().LoadSceneAsync(scenes::kStartScreen);
-    if (!load) co_return;
+  if (lvl < 0 || lvl >= world().scenes().sceneCountInBuildSettings()) {
+    // A stored index that names no scene would leave the player on this screen for good; the
+    // main menu is where a player can go on from.
+    world().log().Error("LoadLevel " + std::to_string(lvl) + " names no scene; loading the main menu");
+    lvl = scenes::kMainMenu;
   }
+  auto load = world().scenes().LoadSceneAsync(lvl);
+  if (!load) co_return;
   while (!load->isDone()) {
     if (LoadBar) LoadBar->SetFillAmount(load->progress());
     co_await NextFrame{};

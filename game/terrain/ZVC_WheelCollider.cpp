@@ -143,9 +143,10 @@ void ZVC_WheelCollider::ClodStep(float dt, float rpm) {
   Random& random = world().random();
   if (!CurrentCamur) {
     const GameObject* pick = Camur[static_cast<size_t>(random.Range(0, static_cast<int>(Camur.size())))].get();
-    if (!pick) return;
+    if (!pick || !clods_.MakeRoom(maxClods)) return;
     Vector3 at = centre - Vector3::up() * radiusNow + transform().forward() * 2.f * radiusNow;
     GameObject& clod = world().Instantiate(*pick, at, transform().rotation());
+    clods_.Add(clod);
     clod.transform().SetLocalScale(Vector3::zero());
     if (random.Range(0, 2) == 0) {
       yukselt = random.Range(0.6f, 1.0f);

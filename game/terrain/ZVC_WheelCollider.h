@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "game/terrain/ClodPile.h"
 #include "vehicle/ZVC_Wheel.h"
 
 namespace bw {
@@ -35,12 +36,17 @@ class ZVC_WheelCollider : public ComponentOf<ZVC_WheelCollider, vehicle::ZVC_Whe
   Ref<MeshRenderer> myWheelRenderer;
   Ref<WaterEffectEngine> MudEffectEngine;
   std::vector<Ref<GameObject>> Camur;
+  // Clods of this wheel kept in the scene at once; the oldest goes when a new one is thrown.
+  int maxClods = 6;
   Ref<GameObject> CurrentCamur;
   float yukselt = 0;
   bool inmud = false;
 
   void Awake() override;
   void Start() override;
+
+  // Clods of this wheel still in the scene.
+  int liveClods() { return clods_.count(); }
 
   // The truck's drag share of one wheel in mud.
   static float MudDragShare(int extraRearWheels) { return extraRearWheels <= 2 ? 0.32f : 0.2f; }
@@ -63,6 +69,8 @@ class ZVC_WheelCollider : public ComponentOf<ZVC_WheelCollider, vehicle::ZVC_Whe
   Vector3 WheelCentre() const;
   Routine CollectTyreMaterials();
   void TakeTyreMaterials(MeshRenderer& renderer);
+
+  ClodPile clods_;
 };
 
 }  // namespace bw::game

@@ -140,7 +140,7 @@ void ZVC_CarControllerV3::OverheatMonitor() {
     onceWork = true;
     engineRunning = false;
     fuelInput = 0.f;
-    ReportFailure();
+    ReportFailure(kOverheatedCause);
   } else if (EngineHeat > EngineHeat::kWarning) {
     if (!dangerText || dangerText->text == kDanger) return;
     if (auto* pulse = dangerText->GetComponent<buttondikkat>()) pulse->SetEnabled(true);
@@ -161,11 +161,11 @@ void ZVC_CarControllerV3::CheckRollOver() {
   bool kinematic = body && body->isKinematic();
   float roll = transform().eulerAngles().z;
   if (rollOver_.Update(world().time().deltaTime(), speed, kinematic, ZVC_Settings::Instance(world()).autoReset, roll))
-    ReportFailure();
+    ReportFailure(kRolledOverCause);
 }
 
-void ZVC_CarControllerV3::ReportFailure() {
-  if (GameEngine* level = LevelController(world())) level->LevelFailed();
+void ZVC_CarControllerV3::ReportFailure(const char* cause) {
+  if (GameEngine* level = LevelController(world())) level->LevelFailed(cause);
 }
 
 void ZVC_CarControllerV3::UpdateReversingSound() {

@@ -23,6 +23,9 @@ class ZVC_CarControllerV3 : public ComponentOf<ZVC_CarControllerV3, vehicle::ZVC
   static constexpr const char* kDanger = "Danger";
   static constexpr const char* kLowDetailModel = "Tolven_Decimated";
   static constexpr float kAdRearm = 2.f;  // real seconds between gear-change ad requests
+  // What the failure panel says for the truck's own failures.
+  static constexpr const char* kOverheatedCause = "Overheated";
+  static constexpr const char* kRolledOverCause = "On its side";
 
   Ref<IKControl> Driver;
   float EngineHeat = 0;
@@ -63,7 +66,7 @@ class ZVC_CarControllerV3 : public ComponentOf<ZVC_CarControllerV3, vehicle::ZVC
   void HeavyModeGearLock();
   void CheckRollOver();
   void UpdateReversingSound();
-  void ReportFailure();
+  void ReportFailure(const char* cause);
   void PlayCrash();
   Routine RearmAd();
 

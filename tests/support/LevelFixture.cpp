@@ -2,24 +2,20 @@
 
 #include <stdexcept>
 
-#include "content/Level1Scene.h"
-#include "content/Scenes.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Store.h"
 #include "engine/physics/BoxCollider.h"
+#include "game/common/SceneNames.h"
 #include "game/terrain/ZVC_WheelCollider.h"
 #include "game/truck/ZVC_CarControllerV3.h"
+#include "tests/support/TestAssets.h"
 #include "vehicle/ZVC_TruckBuilder.h"
 
 namespace bw::test {
 
 namespace {
-void AddLevelWithTruck(SceneSteps& steps) {
-  content::AddLevel1ControlSteps(steps, nullptr);
+void AddTruck(SceneSteps& steps) {
   steps.Add([](Scene& scene) {
-    GameObject& ground = scene.CreateGameObject("Ground");
-    ground.transform().SetPosition({0, -0.5f, 0});
-    ground.AddComponent<BoxCollider>().SetSize({400, 1, 400});
     auto& truck = vehicle::ZVC_TruckBuilder::BuildTruck<game::ZVC_CarControllerV3, game::ZVC_WheelCollider>(
         scene.world(), {0, vehicle::ZVC_TruckBuilder::kRideHeight, 0}, Quaternion::identity());
     truck.gameObject().tag = "Player";
@@ -27,20 +23,21 @@ void AddLevelWithTruck(SceneSteps& steps) {
 }
 }  // namespace
 
-LevelFixture::LevelFixture() {
-  BuildList list;
-  list.Add("Start", [](SceneSteps&) {});
-  list.Add("Menu", [](SceneSteps&) {});
-  list.Add("Level1", AddLevelWithTruck);
-  list.Add("Level2", AddLevelWithTruck);
-  list.Add("Loading", content::AddLoadingSteps);
+LevelFixture::LevelFixture(bool realLevels) {
+  BuildList list = UseGameData(*tw, TestAssetRoots());
+  if (!realLevels)
+    list.SetRecipe(game::scenes::kFirstLevel, [](SceneSteps& steps) {
+      AddSceneFile(steps, "scenes/flat-level.scene");
+      AddTruck(steps);
+    });
   tw->scenes().SetBuildList(std::move(list));
+  tw->scenes().SetFallbackIndex(game::scenes::kMainMenu);
   tw->scenes().sceneLoaded.AddListener([this](Scene&) { ++loads_; });
 }
 
 game::GameEngine& LevelFixture::StartLevel(int stage) {
   store().SetInt("Stage", stage);
-  tw->scenes().LoadScene(2);
+  tw->scenes().LoadScene(game::scenes::kFirstLevel);
   tw.Step(2);  // activation at the end of the first frame, Start in the second
   return engine();
 }

@@ -9,12 +9,13 @@
 
 namespace bw::test {
 
-// The game's scenes in a test world: level 1's controller, stages and menus at build index 2 on
-// a large flat ground with the real truck (tagged "Player") at the origin, a second such level at
-// 3, and the real "Loading" scene. The valley itself is left out so tests drive on open ground.
+// The game's scenes in a test world, from its own build list and data. By default level 1 is
+// swapped for its controller, driving screen and menus (the real prefabs) with three stages on a
+// large flat ground and the stock truck (tagged "Player") at the origin, so tests drive on open
+// ground; with `realLevels` every level is the game's own.
 class LevelFixture {
  public:
-  LevelFixture();
+  explicit LevelFixture(bool realLevels = false);
 
   // Loads level 1 at the given stage and runs until its controller has started.
   game::GameEngine& StartLevel(int stage = 0);

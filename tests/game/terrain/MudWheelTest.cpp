@@ -149,6 +149,43 @@ TEST_F(MudWheelTest, SpinningInMudThrowsClodsAndPlaysTheGroundSound) {
   EXPECT_NEAR(sound->pitch(), 1.f - 0.2f * sound->volume(), 1e-3f);
 }
 
+TEST_F(MudWheelTest, AWheelKeepsAtMostItsLimitOfClodsTheOldestGoingFirst) {
+  struct Case {
+    const char* name;
+    int limit;
+  } cases[] = {{"the stock limit", 6}, {"a tighter limit", 2}, {"no clods at all", 0}};
+  for (const Case& c : cases) {
+    level.StartLevel();
+    level.tw.RunFor(0.5);
+    GameObject& clodTemplate = world().CreateGameObject("Clod");
+    clodTemplate.tag = "Clod";
+    clodTemplate.transform().SetPosition({0, -50, 0});
+    ZVC_WheelCollider& rear = *dynamic_cast<ZVC_WheelCollider*>(truck().RearLeftWheelCollider.get());
+    rear.Camur = {&clodTemplate};
+    rear.maxClods = c.limit;
+    SetGround("Mud");
+    truck().GearKnob(3);
+    Ref<GameObject> first;
+    bool seen = false;
+    int most = 0;
+    for (int i = 0; i < 120; ++i) {
+      truck().gasInput = 1.f;
+      // As if the truck drove on: the growing clod falls behind and is let go, so another starts.
+      if (GameObject* growing = rear.CurrentCamur.get()) growing->transform().SetPosition({0, -20, 0});
+      level.tw.Step();
+      const auto clods = world().FindGameObjectsWithTag("Clod");
+      most = std::max(most, static_cast<int>(clods.size()) - 1);  // not the template
+      for (GameObject* clod : clods)
+        if (!seen && clod != &clodTemplate) first = clod, seen = true;
+    }
+    EXPECT_EQ(most, c.limit) << c.name;
+    EXPECT_EQ(rear.liveClods(), c.limit) << c.name << ": the pile stays full while the wheel throws clods";
+    if (c.limit > 0) {
+      EXPECT_TRUE(seen && !first) << c.name << ": the first clod made room for later ones";
+    }
+  }
+}
+
 TEST_F(MudWheelTest, TyresDirtyTowardsOneInMudAndWashBackOnlySlowly) {
   auto tyre = std::make_shared<Material>("Blend 2 Textures");
   tyre->SetFloat("_Blend", 0.4f);

@@ -1,0 +1,45 @@
+#include "app/DataTools.h"
+
+#include "content/types/ContentTypes.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Scene.h"
+#include "engine/core/World.h"
+#include "engine/scene/DataBuildList.h"
+#include "engine/scene/DataCheck.h"
+#include "engine/scene/SceneDump.h"
+
+namespace bw::app {
+
+int CheckData(const std::vector<std::filesystem::path>& roots, std::ostream& out) {
+  const std::vector<std::string> faults = DataCheck::Run(roots, content::ContentTypes());
+  for (const std::string& line : faults) out << line << '\n';
+  if (faults.empty()) out << "data: no faults\n";
+  return faults.empty() ? 0 : 1;
+}
+
+int DumpScene(const std::vector<std::filesystem::path>& roots, const std::string& name, std::ostream& out,
+              std::ostream& err) {
+  World world(WorldOptions{":memory:", 1, false, true});
+  Resources::Of(world).SetRoots(roots);
+  DataReport report;
+  SceneBuildOptions options;
+  options.visuals = true;
+  BuildList list;
+  if (!DataBuildList::Read(Resources::Of(world), content::ContentTypes(), report, list, options)) {
+    for (const auto& line : report.errors()) err << line << '\n';
+    return 1;
+  }
+  world.scenes().SetBuildList(std::move(list));
+  std::string failure;
+  auto scene = world.scenes().BuildDetached(name, failure);
+  for (const auto& line : world.log().Captured())
+    if (line.level != LogLevel::Info) err << line.text << '\n';
+  if (!scene) {
+    err << "bogwood: scene '" << name << "' cannot be built: " << failure << '\n';
+    return 1;
+  }
+  out << SceneDump::Of(*scene, *content::ContentTypes()).dump(2) << '\n';
+  return 0;
+}
+
+}  // namespace bw::app

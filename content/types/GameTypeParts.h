@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/scene/TypeRegistry.h"
+
+namespace bw::content {
+
+// The game's part of the type table, one per subsystem, in the order RegisterGameTypes runs them
+// (derived types name their base, so the vehicle package's types come first).
+void RegisterFlowTypes(TypeRegistry& types);     // level controller, stage volumes, loading
+void RegisterTruckTypes(TypeRegistry& types);    // truck controller, cab, instruments, knob
+void RegisterTerrainTypes(TypeRegistry& types);  // mud wheels and surfaces
+void RegisterSceneHelperTypes(TypeRegistry& types);  // content's cameras, sounds, spawn points
+
+}  // namespace bw::content

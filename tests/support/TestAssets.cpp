@@ -1,0 +1,33 @@
+#include "tests/support/TestAssets.h"
+
+#include <stdexcept>
+
+#include "content/types/ContentTypes.h"
+#include "engine/core/Resources.h"
+#include "engine/core/World.h"
+#include "engine/scene/DataBuildList.h"
+#include "engine/scene/SceneBuilder.h"
+
+namespace bw::test {
+
+std::vector<std::filesystem::path> GameAssetRoots() { return {BOGWOOD_SOURCE_DATA, BOGWOOD_BUILD_ASSETS}; }
+
+std::vector<std::filesystem::path> TestAssetRoots() {
+  return {BOGWOOD_TEST_DATA, BOGWOOD_SOURCE_DATA, BOGWOOD_BUILD_ASSETS};
+}
+
+BuildList UseGameData(World& world, const std::vector<std::filesystem::path>& roots) {
+  Resources::Of(world).SetRoots(roots);
+  DataReport report(&world.log());
+  BuildList list;
+  if (!DataBuildList::Read(Resources::Of(world), content::ContentTypes(), report, list))
+    throw std::runtime_error("the game's build list cannot be read: " +
+                             (report.errors().empty() ? std::string("?") : report.errors().front()));
+  return list;
+}
+
+void AddSceneFile(SceneSteps& steps, const std::string& file) {
+  SceneBuilder::AddSteps(steps, content::ContentTypes(), file);
+}
+
+}  // namespace bw::test

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "engine/core/SceneManager.h"
+
+namespace bw {
+class TypeRegistry;
+class World;
+}  // namespace bw
+
+namespace bw::test {
+
+// The game's own data folder, and what the build adds to it (fonts).
+std::vector<std::filesystem::path> GameAssetRoots();
+// The test data folder (tests/data) over the game's own.
+std::vector<std::filesystem::path> TestAssetRoots();
+// Points the world's resources at `roots` and returns the game's build list read from them.
+BuildList UseGameData(World& world, const std::vector<std::filesystem::path>& roots = GameAssetRoots());
+// Builds the scene file with the game's types.
+void AddSceneFile(SceneSteps& steps, const std::string& file);
+
+}  // namespace bw::test
