@@ -160,7 +160,6 @@ void Autopilot::BeginStage(World& world, game::GameEngine& engine) {
   GameObject* truck = world.FindWithTag(game::tags::kPlayer);
   run.truck = truck ? truck->GetComponent<game::ZVC_CarControllerV3>() : nullptr;
   current_ = std::move(run);
-  current_->watch.Begin(world.activeScene(), current_->truck.get());
   ++progress_->played;
 }
 
@@ -180,7 +179,6 @@ void Autopilot::TakeTheWheel(World& world, StageRun& run) {
 }
 
 bool Autopilot::Ended(World& world, StageRun& run) {
-  run.watch.Observe();
   game::GameEngine& engine = *run.engine;
   const double elapsed = world.time().timeAsDouble() - run.startTime;
   if (Shown(engine.PassedObj)) {
@@ -191,7 +189,8 @@ bool Autopilot::Ended(World& world, StageRun& run) {
     return true;
   }
   std::string reason;
-  if (Shown(engine.FailedObj)) reason = run.watch.reason();
+  // The cause as the failure panel names it.
+  if (Shown(engine.FailedObj)) reason = engine.failureCause().empty() ? "no cause given" : engine.failureCause();
   else if (elapsed > stageTimeout_) reason = "timeout";
   else if (!run.truck) reason = "no truck";
   if (reason.empty()) return false;

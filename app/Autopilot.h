@@ -5,7 +5,6 @@
 #include <optional>
 #include <string>
 
-#include "app/FailureWatch.h"
 #include "app/RouteTracker.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -67,7 +66,6 @@ class Autopilot {
     double phaseUntil = 0;  // game time a reversing run ends
     double passedAt = 0;    // real time the finish panel showed
     double leftAt = 0;      // real time the way out was taken
-    FailureWatch watch;
   };
 
   void Step(World& world);

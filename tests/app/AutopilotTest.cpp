@@ -100,9 +100,9 @@ INSTANTIATE_TEST_SUITE_P(
         // The route swerves off the road where the bank falls away into the gully.
         FailureCase{"IntoTheGully",
                     [](AutopilotRun& r) { r.route().waypoints = {{0, 0, 12}, {11, 0, 30}, {11, 0, 45}}; },
-                    Autopilot::kStageTimeout, "autopilot: level 1 stage 0 failed: GullyRight"},
+                    Autopilot::kStageTimeout, "autopilot: level 1 stage 0 failed: Off the track"},
         FailureCase{"Overheated", [](AutopilotRun& r) { r.truck().EngineHeat = 505.f; }, Autopilot::kStageTimeout,
-                    "autopilot: level 1 stage 0 failed: overheated"},
+                    "autopilot: level 1 stage 0 failed: Overheated"},
         // A route the truck drives but never finishes.
         FailureCase{"Timeout", [](AutopilotRun& r) { r.route().waypoints = {{0, 0, 30}}; r.route().speed = 1.f; },
                     20.0, "autopilot: level 1 stage 0 failed: timeout"},
