@@ -21,11 +21,11 @@ bool ParseLong(const std::string& s, long& out) {
   return !s.empty() && end && *end == '\0';
 }
 
-bool EndsWithPng(const std::string& path) {
-  if (path.size() <= 4) return false;
-  std::string ext = path.substr(path.size() - 4);
-  for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return ext == ".png";
+bool EndsWith(const std::string& path, const std::string& ext) {
+  if (path.size() <= ext.size()) return false;
+  std::string end = path.substr(path.size() - ext.size());
+  for (char& c : end) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return end == ext;
 }
 
 using FlagHandler = std::function<std::string(RunOptions&, const std::string&)>;
@@ -74,7 +74,7 @@ const std::map<std::string, Flag>& Flags() {
          if (colon == std::string::npos || !ParseDouble(v.substr(0, colon), t) || t < 0)
            return "--screenshot needs TIME:FILE.png with a non-negative time, not '" + v + "'";
          std::string path = v.substr(colon + 1);
-         if (!EndsWithPng(path)) return "--screenshot writes PNG files: '" + path + "' does not end in .png";
+         if (!EndsWith(path, ".png")) return "--screenshot writes PNG files: '" + path + "' does not end in .png";
          o.screenshots.push_back({t, std::move(path)});
          return std::string();
        }}},
@@ -88,6 +88,11 @@ const std::map<std::string, Flag>& Flags() {
       {"--assets", {true, [](RunOptions& o, const std::string& v) { o.assetsDir = v; return std::string(); }}},
       {"--check-data", {false, [](RunOptions& o, const std::string&) { o.checkData = true; return std::string(); }}},
       {"--dump-scene", {true, [](RunOptions& o, const std::string& v) { o.dumpScene = v; return std::string(); }}},
+      {"--audio-out", {true, [](RunOptions& o, const std::string& v) {
+         if (!EndsWith(v, ".wav")) return "--audio-out writes a WAV file: '" + v + "' does not end in .wav";
+         o.audioOut = v;
+         return std::string();
+       }}},
       {"--autopilot", {false, [](RunOptions& o, const std::string&) { o.autopilot = true; return std::string(); }}},
       {"--help", {false, [](RunOptions& o, const std::string&) { o.help = true; return std::string(); }}},
   };
@@ -140,6 +145,8 @@ const char* Usage() {
          "  --assets DIR        read the game's data from DIR instead of its own data folder\n"
          "  --check-data        load and check every data file; one line per fault, exit 1 on any\n"
          "  --dump-scene NAME   print the scene as built from its data, without running it\n"
+         "  --audio-out FILE.wav  mix the run's sound into FILE instead of a sound card, sample-exact\n"
+         "                      to the run's time\n"
          "  --autopilot         drive every stage from the current one on until back at the main menu;\n"
          "                      one line per stage on stdout; exit 0 when every stage played was finished\n";
 }

@@ -159,13 +159,17 @@ int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
   }
 
   World world(WorldOptions{dataDir + "/store.db", options.seed, true, false});
-  // Headless runs play into OpenAL's silent output, so sources behave exactly as with a device.
-  if (options.headless)
-    world.audio().UseSilentDevice();
-  else
-    world.audio().UseBestBackend();
   if (!options.logFile.empty() && !world.log().OpenFile(options.logFile))
     world.log().Error("cannot open log file " + options.logFile);
+  // Headless runs play into OpenAL's silent output, so sources behave exactly as with a device.
+  // A recording takes the device's place: OpenAL mixes each frame's time of sound into the file.
+  if (!options.audioOut.empty()) {
+    if (!world.audio().RecordTo(options.audioOut)) return 1;
+  } else if (options.headless) {
+    world.audio().UseSilentDevice();
+  } else {
+    world.audio().UseBestBackend();
+  }
   world.scenes().SetBuildList(content::MakeBuildList());
   // Headless and screenshot runs build one scene step per frame so they play out the same on any
   // machine.

@@ -99,7 +99,8 @@ void RegisterColliders(TypeRegistry& types) {
 
   types.Component<MeshCollider>("MeshCollider")
       .Inherits("Collider")
-      .Property("sharedMesh", SetColliderMesh, [](const MeshCollider&) { return std::shared_ptr<Mesh>(); });
+      .Property("sharedMesh", SetColliderMesh, [](const MeshCollider&) { return std::shared_ptr<Mesh>(); })
+      .WriteOnly();
 
   types.Component<TerrainCollider>("TerrainCollider")
       .Inherits("Collider")
@@ -110,7 +111,8 @@ void RegisterColliders(TypeRegistry& types) {
       .Property("heightScale", &TerrainCollider::SetHeightScale, &TerrainCollider::heightScale)
       .Property(
           "heights", [](TerrainCollider& t, const HeightGrid& grid) { t.SetHeights(grid.side, grid.heights); },
-          [](const TerrainCollider&) { return HeightGrid(); });
+          [](const TerrainCollider&) { return HeightGrid(); })
+      .WriteOnly();
 
   types.Component<WheelCollider>("WheelCollider")
       .Field("radius", &WheelCollider::radius)

@@ -48,6 +48,7 @@ void RegisterMeshes(TypeRegistry& types) {
   types.Component<MeshRenderer>("MeshRenderer")
       .Property("materials", &MeshRenderer::SetSharedMaterials, &MeshRenderer::sharedMaterials)
       .Property("material", &MeshRenderer::SetSharedMaterial, &MeshRenderer::sharedMaterial)
+      .WriteOnly()
       .Field("castShadows", &MeshRenderer::castShadows)
       .Visual();
 

@@ -26,6 +26,7 @@ void RegisterLayout(TypeRegistry& types) {
       .Property(
           "anchor", [](RectTransform& rt, Vector2 a) { rt.anchorMin = rt.anchorMax = a; },
           [](const RectTransform& rt) { return rt.anchorMin; })
+      .WriteOnly()
       .Field("anchorMin", &RectTransform::anchorMin)
       .Field("anchorMax", &RectTransform::anchorMax)
       .Field("pivot", &RectTransform::pivot)

@@ -49,7 +49,7 @@ struct FieldCodec<vehicle::ZVC_GroundMaterial> {
 namespace bw::content {
 
 void RegisterSupportTypes(TypeRegistry& types) {
-  types.Component<QuickStartMenu>("QuickStartMenu");
+  types.Component<QuickStartMenu>("QuickStartMenu").Method("Play", &QuickStartMenu::Play);
   types.Component<game::SceneLoadNotice>("SceneLoadNotice");
   types.Component<game::ControlClicks>("ControlClicks")
       .Field("clip", &game::ControlClicks::clip)

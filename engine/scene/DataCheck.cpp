@@ -1,5 +1,7 @@
 #include "engine/scene/DataCheck.h"
 
+#include <algorithm>
+
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
@@ -32,7 +34,11 @@ std::vector<std::string> DataCheck::Run(const std::vector<std::filesystem::path>
     // The builder has reported why a scene could not be built; the scene itself is dropped.
     world.scenes().BuildDetached(name, failure);
   }
-  return report->errors();
+  // A prefab used several times repeats its faults once per copy: each is said once.
+  std::vector<std::string> lines;
+  for (const std::string& line : report->errors())
+    if (std::find(lines.begin(), lines.end(), line) == lines.end()) lines.push_back(line);
+  return lines;
 }
 
 }  // namespace bw

@@ -52,6 +52,9 @@ class ReadContext {
   void Defer(std::function<void(ReadContext&)> fix);
   void RunDeferred();
   void SetImmediate(bool immediate) { immediate_ = immediate; }
+  // A prefab built on its own has no scene around it: paths into the scene ("/Canvas") cannot be
+  // checked there and are not faults.
+  void SetSceneUnknown(bool unknown) { sceneUnknown_ = unknown; }
 
   // The object at a path in the current scope; null with an error line when there is none.
   GameObject* FindObject(std::string_view path);
@@ -73,6 +76,7 @@ class ReadContext {
   DataReport& report_;
   bool visuals_;
   bool immediate_ = false;
+  bool sceneUnknown_ = false;
   std::vector<std::function<void()>> deferred_;
 };
 
@@ -94,7 +98,7 @@ T* ReadContext::Find(std::string_view path) {
     T* found = colon == std::string_view::npos ? obj->GetComponent<T>()
                                                : dynamic_cast<T*>(FindNamedComponent(*obj, path.substr(colon + 1)));
     // Drawing-only components are left out of undrawn worlds: a reference to one is no fault.
-    if (!found && (visuals_ || !IsVisualType(typeid(T)))) Error("no " + TypeName(typeid(T)) + " at \"" + std::string(path) + "\"");
+    if (!found && (visuals_ || !IsVisualType(typeid(T))) && !(sceneUnknown_ && path.rfind('/', 0) == 0)) Error("no " + TypeName(typeid(T)) + " at \"" + std::string(path) + "\"");
     return found;
   }
 }

@@ -30,6 +30,7 @@ class Build : public std::enable_shared_from_this<Build> {
     if (!options_.report) options_.report = std::make_shared<DataReport>(&world.log());
     const bool visuals = options_.visuals.value_or(world.FindService<Renderer>() != nullptr);
     ctx_ = std::make_unique<ReadContext>(world, *types_, *options_.report, visuals);
+    ctx_->SetSceneUnknown(prefab);
     ctx_->templateMaker = [this, &scene](const Json& spec, ReadContext&) { return Template(scene, spec); };
     doc_ = std::make_unique<SceneDocument>(Resources::Of(world));
 
@@ -44,6 +45,7 @@ class Build : public std::enable_shared_from_this<Build> {
       steps_.Fail(doc_->fatal());
       return;
     }
+    top_ = std::make_shared<const ScopeLink>(ScopeLink{file_, nullptr, nullptr});
     for (const SceneNode& root : roots_) Flatten(root, -1);
     made_.resize(flat_.size());
     const int per = std::max(1, options_.objectsPerStep);
@@ -60,15 +62,31 @@ class Build : public std::enable_shared_from_this<Build> {
     const SceneNode* node;
     int parent;  // index in flat_, or -1 for a root
   };
+  // Where the paths of each file around an object start, innermost first: the prefab copy it
+  // belongs to, the file that placed that copy, and so on out to the scene (whose root is null).
+  struct ScopeLink {
+    std::string file;
+    Ref<GameObject> root;
+    std::shared_ptr<const ScopeLink> outer;
+  };
+  using Scopes = std::shared_ptr<const ScopeLink>;
   struct Made {
     Ref<GameObject> object;
-    Ref<GameObject> scope;  // where paths written inside it start; null for the scene's top
+    Scopes scopes;
   };
   struct Generated {
     Ref<GameObject> object;
     const SceneNode* node;
-    Ref<GameObject> scope;
+    Scopes scopes;
   };
+
+  // The scope of the file that wrote a value: a value merged into a prefab's copy from the file
+  // that placed it resolves where that file's own paths do.
+  static GameObject* ScopeOf(const Scopes& scopes, const std::string& file) {
+    for (const ScopeLink* link = scopes.get(); link; link = link->outer.get())
+      if (link->file == file) return link->root.get();
+    return scopes ? scopes->root.get() : nullptr;
+  }
 
   void Flatten(const SceneNode& node, int parent) {
     const int index = static_cast<int>(flat_.size());
@@ -80,32 +98,38 @@ class Build : public std::enable_shared_from_this<Build> {
     for (size_t i = from; i < to; ++i) {
       const Flat& f = flat_[i];
       GameObject* parent = nullptr;
-      GameObject* scope = nullptr;
+      Scopes scopes = top_;
       if (f.parent >= 0) {
         const Made& p = made_[static_cast<size_t>(f.parent)];
         parent = p.object.get();
-        scope = p.scope.get();
+        scopes = p.scopes;
         if (!parent) continue;  // its parent was left out
       }
-      GameObject& obj = Make(scene, *f.node, parent, scope);
-      made_[i] = {&obj, f.node->instanceRoot ? &obj : scope};
+      Scopes own;
+      GameObject& obj = Make(scene, *f.node, parent, scopes, own);
+      made_[i] = {&obj, own};
     }
   }
 
-  // One object with its own keys and components; children are made by the caller.
-  GameObject& Make(Scene& scene, const SceneNode& node, GameObject* parent, GameObject* parentScope) {
+  // One object with its own keys and components; children are made by the caller. `scopes` are
+  // the parent's; `own` gets the object's (its own copy's root first when it is one).
+  GameObject& Make(Scene& scene, const SceneNode& node, GameObject* parent, const Scopes& scopes, Scopes& own) {
     const Json& spec = node.spec;
     const std::string name = spec.value("name", std::string());
     GameObject& obj = scene.CreateGameObject(name, parent ? &parent->transform() : nullptr);
+    own = node.instanceRoot ? std::make_shared<const ScopeLink>(ScopeLink{node.file, &obj, scopes}) : scopes;
     ReadContext& ctx = *ctx_;
-    ctx.scope = {&scene, node.instanceRoot ? &obj : parentScope, &obj};
+    auto scopeFor = [&](const std::string& file) { return RefScope{&scene, ScopeOf(own, file), &obj}; };
+    ctx.scope = scopeFor(node.file);
     ctx.place = {node.file, node.path, ""};
 
     auto key = [&](const char* k) -> const Json* { return spec.contains(k) ? &spec.at(k) : nullptr; };
     auto read = [&](const char* k, auto& value) {
       ctx.place.field = k;
+      ctx.place.file = FileOf(node, k);
       const bool ok = FieldCodec<std::decay_t<decltype(value)>>::Read(*key(k), value, ctx);
       ctx.place.field.clear();
+      ctx.place.file = node.file;
       return ok;
     };
     if (key("tag")) {
@@ -132,8 +156,8 @@ class Build : public std::enable_shared_from_this<Build> {
       Vector3 s = t.localScale();
       if (read("scale", s)) t.SetLocalScale(s);
     }
-    if (const Json* components = key("components")) AddComponents(obj, *components);
-    if (key("generate")) generators_.push_back({&obj, &node, ctx.scope.root});
+    if (const Json* components = key("components")) AddComponents(obj, *components, node, scopeFor);
+    if (key("generate")) generators_.push_back({&obj, &node, own});
     checked_.emplace_back(&obj);
     if (key("active")) {
       bool active = true;
@@ -142,7 +166,18 @@ class Build : public std::enable_shared_from_this<Build> {
     return obj;
   }
 
-  void AddComponents(GameObject& obj, const Json& components) {
+  // The file that wrote a value merged from an instance's own keys or overrides, else the node's.
+  static const std::string& FileOf(const SceneNode& node, const std::string& key) {
+    const Json& spec = node.spec;
+    if (spec.contains(kFromKey)) {
+      const Json& from = spec.at(kFromKey);
+      if (auto it = from.find(key); it != from.end() && it->is_string()) return it->get_ref<const std::string&>();
+    }
+    return node.file;
+  }
+
+  template <class ScopeFor>
+  void AddComponents(GameObject& obj, const Json& components, const SceneNode& node, const ScopeFor& scopeFor) {
     ReadContext& ctx = *ctx_;
     if (!components.is_object()) {
       ctx.Error("\"components\" must map type names to fields, got " + Brief(components));
@@ -153,6 +188,7 @@ class Build : public std::enable_shared_from_this<Build> {
       const std::string typeName = key.substr(0, key.find('#'));
       const TypeInfo* type = types_->Find(typeName);
       ctx.place.field = typeName;
+      ctx.place.file = FileOf(node, key);
       if (!type) {
         ctx.Error("unknown component type \"" + typeName + "\"");
         continue;
@@ -170,6 +206,7 @@ class Build : public std::enable_shared_from_this<Build> {
       for (const auto& [fieldName, value] : fields.items()) {
         if (type->Field(fieldName)) continue;
         ctx.place.field = typeName + "." + fieldName;
+        ctx.place.file = FileOf(node, key + "." + fieldName);
         ctx.Error(typeName + " has no field \"" + fieldName + "\"");
       }
       // In the type's order, not the file's: a slider's range is set before its value, whatever
@@ -178,17 +215,21 @@ class Build : public std::enable_shared_from_this<Build> {
         auto value = fields.find(field.name);
         if (value == fields.end()) continue;
         ctx.place.field = typeName + "." + field.name;
+        ctx.place.file = FileOf(node, key + "." + field.name);
+        ctx.scope = scopeFor(ctx.place.file);
         field.read(c, *value, ctx);
       }
     }
     ctx.place.field.clear();
+    ctx.place.file = node.file;
+    ctx.scope = scopeFor(node.file);
   }
 
   // Depth first, at once: templates are made while the field that names them is read.
-  GameObject& MakeTree(Scene& scene, const SceneNode& node, GameObject* parent, GameObject* scope) {
-    GameObject& obj = Make(scene, node, parent, scope);
-    GameObject* inner = node.instanceRoot ? &obj : scope;
-    for (const SceneNode& child : node.children) MakeTree(scene, child, &obj, inner);
+  GameObject& MakeTree(Scene& scene, const SceneNode& node, GameObject* parent, const Scopes& scopes) {
+    Scopes own;
+    GameObject& obj = Make(scene, node, parent, scopes, own);
+    for (const SceneNode& child : node.children) MakeTree(scene, child, &obj, own);
     return obj;
   }
 
@@ -213,7 +254,10 @@ class Build : public std::enable_shared_from_this<Build> {
       holder = &scene.CreateGameObject(kTemplatesRoot);
       holder->SetActive(false);  // templates never run; their copies do
     }
-    GameObject& made = MakeTree(scene, *node, holder, nullptr);
+    // The template's copy resolves its own paths; what the naming file wrote into it resolves
+    // where that file's paths do.
+    const Scopes naming = std::make_shared<const ScopeLink>(ScopeLink{place.file, scope.root, top_});
+    GameObject& made = MakeTree(scene, *node, holder, naming);
     ctx.place = place;
     ctx.scope = scope;
     templateNodes_.push_back(std::move(node));
@@ -232,7 +276,7 @@ class Build : public std::enable_shared_from_this<Build> {
     if (!obj) return;
     ReadContext& ctx = *ctx_;
     ctx.place = {g.node->file, g.node->path, "generate"};
-    ctx.scope = {&obj->scene(), g.scope.get(), obj};
+    ctx.scope = {&obj->scene(), ScopeOf(g.scopes, g.node->file), obj};
     const Json& spec = g.node->spec.at("generate");
     const std::string name = spec.is_object() && spec.contains("type") && spec["type"].is_string()
                                  ? spec["type"].get<std::string>()
@@ -276,6 +320,7 @@ class Build : public std::enable_shared_from_this<Build> {
   std::unique_ptr<SceneDocument> doc_;
   std::vector<SceneNode> roots_;
   std::vector<Flat> flat_;
+  Scopes top_;  // the scene file's own: paths start at the scene's roots
   std::vector<Made> made_;
   std::vector<Generated> generators_;
   std::vector<Ref<GameObject>> checked_;

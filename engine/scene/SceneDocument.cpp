@@ -9,7 +9,8 @@ namespace bw {
 namespace {
 
 constexpr const char* kObjectKeys[] = {"name",  "tag",        "layer",    "active",   "position", "rotation",
-                                       "scale", "components", "children", "instance", "overrides", "generate"};
+                                       "scale", "components", "children", "instance", "overrides", "generate",
+                                       kFromKey, kFileKey};
 
 bool KnownKey(const std::string& key) {
   return std::any_of(std::begin(kObjectKeys), std::end(kObjectKeys), [&](const char* k) { return key == k; });
@@ -27,42 +28,62 @@ std::vector<std::string> Split(const std::string& path) {
   return parts;
 }
 
-// Merges a patch into an object node: plain keys replace, component fields merge, a component
-// set to null goes, children are added, overrides of a nested instance merge by path.
-void MergePatch(Json& node, const Json& patch) {
+// Remembers which file wrote a merged value, so its faults name that file.
+void NoteOrigin(Json& node, const std::string& key, const std::string& origin) {
+  if (!node.contains(kFromKey) || !node[kFromKey].is_object()) node[kFromKey] = Json::object();
+  node[kFromKey][key] = origin;
+}
+
+// Merges a patch written in `origin` into an object node: plain keys replace, component fields
+// merge, a component set to null goes, children are added, overrides of a nested instance merge
+// by path. (An ordered object is a vector: references into the node are not held across adds.)
+void MergePatch(Json& node, const Json& patch, const std::string& origin) {
+  std::vector<std::string> written;
   for (const auto& [key, value] : patch.items()) {
+    if (key == kFromKey || key == kFileKey) continue;
     if (key == "components" && value.is_object()) {
-      Json& components = node["components"];
-      if (!components.is_object()) components = Json::object();
+      if (!node["components"].is_object()) node["components"] = Json::object();
       for (const auto& [type, fields] : value.items()) {
+        Json& components = node["components"];
         if (fields.is_null()) {
           components.erase(type);
-        } else if (components.contains(type) && components[type].is_object() && fields.is_object()) {
-          for (const auto& [field, v] : fields.items()) components[type][field] = v;
-        } else {
-          components[type] = fields;
+          continue;
+        }
+        if (!(components.contains(type) && components[type].is_object() && fields.is_object())) {
+          components[type] = fields.is_object() ? Json::object() : fields;
+          written.push_back(type);
+        }
+        if (!fields.is_object()) continue;
+        for (const auto& [field, v] : fields.items()) {
+          node["components"][type][field] = v;
+          written.push_back(type + "." + field);
         }
       }
     } else if (key == "children" && value.is_array()) {
-      Json& children = node["children"];
-      if (!children.is_array()) children = Json::array();
-      for (const auto& child : value) children.push_back(child);
+      if (!node["children"].is_array()) node["children"] = Json::array();
+      for (const auto& child : value) {
+        Json& added = node["children"].emplace_back(child);
+        if (added.is_object() && !added.contains(kFileKey)) added[kFileKey] = origin;
+      }
     } else if (key == "overrides" && value.is_object() && node.contains("overrides") && node["overrides"].is_object()) {
       for (const auto& [path, p] : value.items()) {
-        if (node["overrides"].contains(path)) MergePatch(node["overrides"][path], p);
+        if (node["overrides"].contains(path)) MergePatch(node["overrides"][path], p, origin);
         else node["overrides"][path] = p;
       }
     } else {
       node[key] = value;
+      written.push_back(key);
     }
   }
+  for (const std::string& key : written) NoteOrigin(node, key, origin);
 }
 
 // Applies an override at a path of names below `node`. A path that enters a nested instance
 // becomes an override of that instance, applied when it is expanded.
-bool ApplyOverride(Json& node, const std::vector<std::string>& path, size_t at, const Json& patch) {
+bool ApplyOverride(Json& node, const std::vector<std::string>& path, size_t at, const Json& patch,
+                   const std::string& origin) {
   if (at == path.size()) {
-    MergePatch(node, patch);
+    MergePatch(node, patch, origin);
     return true;
   }
   if (node.contains("instance")) {
@@ -72,12 +93,12 @@ bool ApplyOverride(Json& node, const std::vector<std::string>& path, size_t at, 
     wrapped["overrides"] = Json::object();
     wrapped["overrides"][rest] = patch;
     if (!node.contains("overrides") || !node["overrides"].is_object()) node["overrides"] = Json::object();
-    MergePatch(node, wrapped);
+    MergePatch(node, wrapped, origin);
     return true;
   }
   if (!node.contains("children") || !node["children"].is_array()) return false;
   for (Json& child : node["children"])
-    if (child.is_object() && child.value("name", std::string()) == path[at]) return ApplyOverride(child, path, at + 1, patch);
+    if (child.is_object() && child.value("name", std::string()) == path[at]) return ApplyOverride(child, path, at + 1, patch, origin);
   return false;
 }
 
@@ -109,8 +130,11 @@ const Json* SceneDocument::Prefab(const std::string& name, DataReport& report, c
   return &prefabs_.emplace(name, std::move(*json)).first->second;
 }
 
-bool SceneDocument::Expand(const Json& node, const std::string& file, const std::string& parentPath,
+bool SceneDocument::Expand(const Json& node, const std::string& parentFile, const std::string& parentPath,
                            std::vector<std::string>& prefabs, DataReport& report, SceneNode& out) {
+  const std::string file = node.is_object() && node.contains(kFileKey) && node[kFileKey].is_string()
+                               ? node[kFileKey].get<std::string>()
+                               : parentFile;
   std::string here = parentPath.empty() ? std::string("(root)") : parentPath;
   if (node.is_object() && node.contains("name") && node["name"].is_string())
     here = parentPath.empty() ? node["name"].get<std::string>() : parentPath + "/" + node["name"].get<std::string>();
@@ -148,7 +172,7 @@ bool SceneDocument::Expand(const Json& node, const std::string& file, const std:
             report.Error(file + ": " + here + ": override \"" + path + "\" must be an object, got " + Brief(patch));
             continue;
           }
-          if (!ApplyOverride(copy, path == "." ? std::vector<std::string>{} : Split(path), 0, patch))
+          if (!ApplyOverride(copy, path == "." ? std::vector<std::string>{} : Split(path), 0, patch, file))
             report.Error(file + ": " + here + ": override: no object \"" + path + "\" in " + prefab);
         }
       }
@@ -156,7 +180,7 @@ bool SceneDocument::Expand(const Json& node, const std::string& file, const std:
     Json own = node;
     own.erase("instance");
     own.erase("overrides");
-    MergePatch(copy, own);
+    MergePatch(copy, own, file);
     prefabs.push_back(prefab);
     const bool ok = Expand(copy, prefab, "", prefabs, report, out);
     prefabs.pop_back();

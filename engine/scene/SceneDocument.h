@@ -12,6 +12,11 @@ namespace bw {
 
 class Resources;
 
+// Kept in a merged node: which file wrote each value ("Type.field" or key -> file), and which
+// file an added child comes from. Not written by authors.
+inline constexpr const char* kFromKey = "$from";
+inline constexpr const char* kFileKey = "$file";
+
 // One object as data describes it, once prefab instances are expanded and their overrides
 // applied: its own keys (name, tag, layer, active, position, rotation, scale, components,
 // generate) and its children.

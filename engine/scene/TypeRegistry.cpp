@@ -337,7 +337,8 @@ GameObject* ReadContext::FindObject(std::string_view path) {
       }
     }
   }
-  if (!found) Error("no object at \"" + written + "\"");
+  if (!found && !(sceneUnknown_ && !written.empty() && written.front() == '/'))
+    Error("no object at \"" + written + "\"");
   return found;
 }
 

@@ -219,6 +219,13 @@ class TypeBuilder {
     return *this;
   }
 
+  // The field just added only sets others ("anchor" sets anchorMin and anchorMax) or cannot be
+  // read back (a collider's mesh): printouts leave it out.
+  TypeBuilder& WriteOnly() {
+    if (!info_.fields.empty()) info_.fields.back().write = nullptr;
+    return *this;
+  }
+
   TypeBuilder& Visual() {
     info_.visual = true;
     return *this;

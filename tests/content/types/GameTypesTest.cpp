@@ -1,9 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -17,6 +16,7 @@
 #include "game/flow/GameEngine.h"
 #include "game/terrain/ZVC_WheelCollider.h"
 #include "game/truck/ZVC_CarControllerV3.h"
+#include "tests/support/DataFolder.h"
 #include "tests/support/TestWorld.h"
 
 namespace bw::content {
@@ -25,14 +25,17 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-// The content table, with a plain Button for the controls until the engine's own types are in it.
+// The content table; while the engine's own types are not in it yet, a copy with a plain Button
+// for the controls.
 std::shared_ptr<const TypeRegistry> Types() {
+  if (ContentTypes()->Find("Button")) return ContentTypes();
   auto types = std::make_shared<TypeRegistry>();
   RegisterEngineTypes(*types);
   RegisterVehicleTypes(*types);
   RegisterGameTypes(*types);
   RegisterGenerators(*types);
-  if (!types->Find("Button")) types->Component<Button>("Button").Field("onClick", &Button::onClick);
+  RegisterSupportTypes(*types);
+  types->Component<Button>("Button").Field("onClick", &Button::onClick);
   return types;
 }
 
@@ -40,24 +43,14 @@ std::shared_ptr<const TypeRegistry> Types() {
 class GameTypesTest : public ::testing::Test {
  protected:
   test::TestWorld tw;
-  std::filesystem::path dir;
+  test::DataFolder data;
   std::shared_ptr<DataReport> report = std::make_shared<DataReport>();
 
-  void SetUp() override {
-    dir = std::filesystem::temp_directory_path() /
-          ("bogwood-game-types-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir / "scenes");
-    std::filesystem::create_directories(dir / "prefabs");
-    Resources::Of(*tw).SetRoots({dir});
-  }
-  void TearDown() override { std::filesystem::remove_all(dir); }
-
-  void Write(const std::string& name, const std::string& text) { std::ofstream(dir / name) << text; }
+  void SetUp() override { Resources::Of(*tw).SetRoots({data.path()}); }
 
   // Builds scenes/x.scene and runs until its components have started.
   Scene& Build(const std::string& scene) {
-    Write("scenes/x.scene", scene);
+    data.Write("scenes/x.scene", scene);
     BuildList list;
     list.Add("X", [r = report](SceneSteps& steps) {
       SceneBuilder::AddSteps(steps, Types(), "scenes/x.scene", {.visuals = false, .report = r});
@@ -111,7 +104,7 @@ constexpr const char* kLevel = R"({
 })";
 
 TEST_F(GameTypesTest, ASceneFileSetsGameAndVehicleFieldsAndBindsControlsToGameMethods) {
-  Write("prefabs/clod.prefab", R"({ "name": "Clod", "scale": [0.5, 0.5, 0.5] })");
+  data.Write("prefabs/clod.prefab", R"({ "name": "Clod", "scale": [0.5, 0.5, 0.5] })");
   Build(kLevel);
   EXPECT_THAT(report->errors(), IsEmpty());
 

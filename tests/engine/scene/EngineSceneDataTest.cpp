@@ -179,7 +179,7 @@ TEST_F(EngineSceneData, FieldsOfEachFamilyLandAndEventsCallMethods) {
   EXPECT_EQ(hinge.connectedBody(), &Get<Rigidbody>("Crate"));
   EXPECT_FLOAT_EQ(hinge.motor().targetVelocity, 90.f);
 
-  // Equal inline specs share one material (so they batch), and every use of a picture one texture.
+  // Equal inline materials are one material (so they batch), and every use of a picture one texture.
   const auto ground = Get<MeshRenderer>("Ground").sharedMaterial();
   ASSERT_TRUE(ground);
   EXPECT_EQ(ground, Get<MeshRenderer>("Rock").sharedMaterial());

@@ -146,7 +146,7 @@ TEST_F(SceneFileTest, FieldsReferencesPrefabsAndEvents) {
                       "Sample#2": {"count": 2}},
        "children": [{"name": "Kid", "components": {"Sample": {"blob": {"generate": "Text", "text": "ab", "times": 2}}}}]},
       {"instance": "prefabs/unit.prefab", "name": "Copy", "position": [0, 0, 9],
-       "components": {"Sample": {"label": "over"}},
+       "components": {"Sample": {"label": "over", "many": ["Root", "Copy", "Copy/Arm"]}},
        "overrides": {"Arm": {"active": false, "components": {"Sample": {"count": 11}}}}},
       {"instance": "prefabs/unit.prefab", "name": "Plain", "components": {"Sample": null}},
       {"name": "Holder", "components": {"Sample": {"copyOf": {"prefab": "prefabs/unit.prefab"}}}}
@@ -190,6 +190,10 @@ TEST_F(SceneFileTest, FieldsReferencesPrefabsAndEvents) {
   // Inside the prefab, paths start at the copy's root; overrides merge field by field.
   Sample& copy = On(*scene, "Copy");
   EXPECT_EQ(copy.label, "over");
+  // What the scene file writes into the copy resolves where the scene file's paths do.
+  ASSERT_EQ(copy.many.size(), 3u);
+  EXPECT_EQ(copy.many[0].get(), &root);
+  EXPECT_EQ(copy.many[1].get(), scene->Find("Copy", true));
   EXPECT_EQ(copy.count, 1);
   Transform* copyArm = scene->Find("Copy", true)->transform().Find("Arm");
   ASSERT_NE(copyArm, nullptr);
