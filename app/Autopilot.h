@@ -5,23 +5,19 @@
 #include <optional>
 #include <string>
 
-#include "app/RouteTracker.h"
-#include "engine/core/Math.h"
+#include "app/StageDriver.h"
 #include "engine/core/Ref.h"
 #include "game/flow/GameEngine.h"
-#include "game/flow/StageRoute.h"
-#include "game/truck/ZVC_CarControllerV3.h"
 
 namespace bw {
-class Scene;
 class World;
-}  // namespace bw
+}
 
 namespace bw::app {
 
 // Plays the game from the stage it is in, as a player would, until it is back at the main menu:
-// each stage is driven along the StageRoute on its root object through the on-screen controls,
-// the finish panel's next control is pressed, and a failed stage goes to the main menu. One line
+// each stage is driven along the StageRoute on its root object (StageDriver), the finish
+// panel's next control is pressed, and a failed stage goes to the main menu. One line
 // per stage goes to `out` and the log: "autopilot: level L stage S finished in T s" or
 // "autopilot: level L stage S failed: REASON".
 class Autopilot {
@@ -43,42 +39,24 @@ class Autopilot {
   bool succeeded() const { return done() && failed_ == 0; }
 
  private:
-  enum class Phase { Settling, Driving, Cooling, Backing, Passed, Leaving };
+  enum class Phase { Driving, Passed, Leaving };
 
   // The stage under way.
   struct StageRun {
     Ref<game::GameEngine> engine;
-    Ref<game::StageRoute> route;
-    Ref<game::ZVC_CarControllerV3> truck;
     int level = 0, stage = 0;
     double startTime = 0;  // game time
-    Phase phase = Phase::Settling;
-    std::optional<RouteTracker> tracker;
-    float wheelbase = 4.5f;
-    // Cooling: the spring to drive into (none: stand where the truck is), whether the truck is
-    // standing, and whether the route's stop has been made.
-    std::optional<RouteTracker> toSpring;
-    bool standing = false;
-    bool cooledAtSpring = false;
-    // Where and since when (game time) the truck has been held under gas without getting on.
-    Vector3 stuckFrom;
-    double stuckSince = 0;
-    double phaseUntil = 0;  // game time a reversing run ends
-    double passedAt = 0;    // real time the finish panel showed
-    double leftAt = 0;      // real time the way out was taken
+    Phase phase = Phase::Driving;
+    std::optional<StageDriver> driver;
+    double passedAt = 0;  // real time the finish panel showed
+    double leftAt = 0;    // real time the way out was taken
   };
 
   void Step(World& world);
   void BeginStage(World& world, game::GameEngine& engine);
-  // Once the truck has settled at the start: checks the route and sets the controls for it.
-  void TakeTheWheel(World& world, StageRun& run);
-  void Drive(World& world, StageRun& run);
-  void Cool(World& world, StageRun& run);
-  void Back(World& world, StageRun& run);
   void WaitForNext(World& world, StageRun& run);
   // The stage has ended (panel, time-out, fault) or was left: false while it goes on.
   bool Ended(World& world, StageRun& run);
-  void Steer(World& world, StageRun& run, const RouteTracker& tracker, float targetKmh);
 
   void Finished(World& world, const StageRun& run);
   void Failed(World& world, const StageRun& run, const std::string& reason);
