@@ -94,6 +94,7 @@ const std::map<std::string, Flag>& Flags() {
          o.audioOut = v;
          return std::string();
        }}},
+      {"--autopilot", {false, [](RunOptions& o, const std::string&) { o.autopilot = true; return std::string(); }}},
       {"--help", {false, [](RunOptions& o, const std::string&) { o.help = true; return std::string(); }}},
   };
   return flags;
@@ -147,7 +148,9 @@ const char* Usage() {
          "  --check-data        load and check every data file; one line per fault, exit 1 on any\n"
          "  --dump-scene NAME   print the scene as built from its data, without running it\n"
          "  --audio-out FILE.wav  mix the run's sound into FILE instead of a sound card, sample-exact\n"
-         "                      to the run's time\n";
+         "                      to the run's time\n"
+         "  --autopilot         drive every stage from the current one on until back at the main menu;\n"
+         "                      one line per stage on stdout; exit 0 when every stage played was finished\n";
 }
 
 std::string DefaultDataDir() {

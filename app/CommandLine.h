@@ -30,6 +30,7 @@ struct RunOptions {
   std::vector<ScreenshotRequest> screenshots;  // windowed runs only
   std::optional<double> fpsCap;                // frames per second at most, windowed runs only
   std::string audioOut;                        // WAV file that gets the run's sound; empty: none
+  bool autopilot = false;                      // play the stages until back at the main menu
   bool help = false;
   std::string assetsDir;  // empty: the game's own data folder
   bool checkData = false;

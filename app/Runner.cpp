@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/AssetRoots.h"
+#include "app/Autopilot.h"
 #include "app/DisplayCheck.h"
 #include "app/Script.h"
 #include "app/ScriptPlayer.h"
@@ -120,7 +121,7 @@ std::string NextScreenshotPath() {
 // frame time, so the picture at T shows the same moment on every run and every machine.
 // Returns false when a screenshot could not be taken.
 bool RunWindowed(const RunOptions& options, World& world, Window& window, ScriptPlayer* script,
-                 EventSystem& events) {
+                 Autopilot* autopilot, EventSystem& events) {
   Renderer& renderer = *world.FindService<Renderer>();
   SdlEventPump pump(window);
   Vibration::Register(world, pump.vibration());
@@ -143,6 +144,10 @@ bool RunWindowed(const RunOptions& options, World& world, Window& window, Script
     renderer.SetScreenSize(window.drawableWidth(), window.drawableHeight());
     if (script) script->BeforeFrame(world, world.time().realtimeSinceStartup() + dt);
     world.PostInputAction([&events] { events.Process(); });
+    if (autopilot) {
+      autopilot->BeforeFrame(world);
+      if (autopilot->done()) break;
+    }
     world.Frame(dt);
     ++frames;
 
@@ -227,10 +232,16 @@ int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
   std::signal(SIGINT, OnStopSignal);
   std::signal(SIGTERM, OnStopSignal);
 
+  std::unique_ptr<Autopilot> autopilot;
+  if (options.autopilot) {
+    autopilot = std::make_unique<Autopilot>(out);
+    autopilot->Attach(world);
+  }
+
   EventSystem events(world);
   bool ok = true;
   if (window) {
-    ok = RunWindowed(options, world, *window, script.get(), events);
+    ok = RunWindowed(options, world, *window, script.get(), autopilot.get(), events);
   } else {
     long frames = 0;
     // Index 0 is queued above; the first frame swaps it in at its end.
@@ -238,9 +249,17 @@ int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
       const double dt = options.fixedDt;
       if (script) script->BeforeFrame(world, world.time().realtimeSinceStartup() + dt);
       world.PostInputAction([&events] { events.Process(); });
+      if (autopilot) {
+        autopilot->BeforeFrame(world);
+        if (autopilot->done()) break;
+      }
       world.Frame(dt);
       ++frames;
     }
+  }
+  if (autopilot) {
+    autopilot->EndRun(world);
+    ok = autopilot->succeeded() && ok;
   }
   world.store().Commit();
   if (options.printStore) PrintStore(world.store(), out);
