@@ -4,25 +4,29 @@
 
 namespace bw::app {
 
+namespace fs = std::filesystem;
+
 namespace {
-std::filesystem::path ExecutableDir() {
+fs::path ExecutableDir() {
   std::error_code ec;
-  auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  return ec ? std::filesystem::path() : exe.parent_path();
+  const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  return ec ? fs::path() : exe.parent_path();
 }
 }  // namespace
 
-std::vector<std::filesystem::path> AssetRoots(const std::string& assetsDir) {
-  std::vector<std::filesystem::path> roots;
+std::vector<fs::path> AssetRoots(const std::string& assetsDir) {
+  return AssetRoots(assetsDir, ExecutableDir(), {BOGWOOD_SOURCE_DATA, BOGWOOD_BUILD_ASSETS});
+}
+
+std::vector<fs::path> AssetRoots(const std::string& assetsDir, const fs::path& executableDir,
+                                 const AssetBuildTree& build) {
   std::error_code ec;
-  if (!assetsDir.empty()) {
-    roots.emplace_back(assetsDir);
-  } else if (auto installed = ExecutableDir() / "data"; std::filesystem::is_directory(installed / "scenes", ec)) {
-    roots.push_back(installed);
-  } else {
-    roots.emplace_back(BOGWOOD_SOURCE_DATA);
-  }
-  roots.emplace_back(BOGWOOD_BUILD_ASSETS);
+  const fs::path installed = executableDir.empty() ? fs::path() : executableDir / "data";
+  const bool isInstalled = !installed.empty() && fs::is_directory(installed / "scenes", ec);
+  const fs::path generated = isInstalled ? installed : build.generated;
+  const fs::path data = !assetsDir.empty() ? fs::path(assetsDir) : isInstalled ? installed : build.sourceData;
+  std::vector<fs::path> roots{data};
+  if (generated != data) roots.push_back(generated);
   return roots;
 }
 

@@ -21,11 +21,11 @@ bool ParseLong(const std::string& s, long& out) {
   return !s.empty() && end && *end == '\0';
 }
 
-bool EndsWithPng(const std::string& path) {
-  if (path.size() <= 4) return false;
-  std::string ext = path.substr(path.size() - 4);
-  for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return ext == ".png";
+bool EndsWith(const std::string& path, const std::string& ext) {
+  if (path.size() <= ext.size()) return false;
+  std::string end = path.substr(path.size() - ext.size());
+  for (char& c : end) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return end == ext;
 }
 
 using FlagHandler = std::function<std::string(RunOptions&, const std::string&)>;
@@ -58,6 +58,7 @@ const std::map<std::string, Flag>& Flags() {
        }}},
       {"--data-dir", {true, [](RunOptions& o, const std::string& v) { o.dataDir = v; return std::string(); }}},
       {"--log", {true, [](RunOptions& o, const std::string& v) { o.logFile = v; return std::string(); }}},
+      {"--verbose", {false, [](RunOptions& o, const std::string&) { o.verbose = true; return std::string(); }}},
       {"--seed", {true, [](RunOptions& o, const std::string& v) {
          char* end = nullptr;
          unsigned long long s = std::strtoull(v.c_str(), &end, 10);
@@ -74,7 +75,7 @@ const std::map<std::string, Flag>& Flags() {
          if (colon == std::string::npos || !ParseDouble(v.substr(0, colon), t) || t < 0)
            return "--screenshot needs TIME:FILE.png with a non-negative time, not '" + v + "'";
          std::string path = v.substr(colon + 1);
-         if (!EndsWithPng(path)) return "--screenshot writes PNG files: '" + path + "' does not end in .png";
+         if (!EndsWith(path, ".png")) return "--screenshot writes PNG files: '" + path + "' does not end in .png";
          o.screenshots.push_back({t, std::move(path)});
          return std::string();
        }}},
@@ -88,6 +89,12 @@ const std::map<std::string, Flag>& Flags() {
       {"--assets", {true, [](RunOptions& o, const std::string& v) { o.assetsDir = v; return std::string(); }}},
       {"--check-data", {false, [](RunOptions& o, const std::string&) { o.checkData = true; return std::string(); }}},
       {"--dump-scene", {true, [](RunOptions& o, const std::string& v) { o.dumpScene = v; return std::string(); }}},
+      {"--audio-out", {true, [](RunOptions& o, const std::string& v) {
+         if (!EndsWith(v, ".wav")) return "--audio-out writes a WAV file: '" + v + "' does not end in .wav";
+         o.audioOut = v;
+         return std::string();
+       }}},
+      {"--autopilot", {false, [](RunOptions& o, const std::string&) { o.autopilot = true; return std::string(); }}},
       {"--help", {false, [](RunOptions& o, const std::string&) { o.help = true; return std::string(); }}},
   };
   return flags;
@@ -129,7 +136,8 @@ const char* Usage() {
          "  --frames N          stop after N frames\n"
          "  --fixed-dt S        frame time of headless runs (default 1/60)\n"
          "  --data-dir DIR      where the save store lives (default: $XDG_DATA_HOME/bogwood)\n"
-         "  --log FILE          also write the log to FILE\n"
+         "  --log FILE          write the log to FILE (default: bogwood.log in the data folder)\n"
+         "  --verbose           show info lines on the terminal too, not only warnings and errors\n"
          "  --seed N            seed of the random source\n"
          "  --print-store       after the run, print every stored key: KEY<TAB>int|float<TAB>VALUE\n"
          "  --script FILE       timed input for automated play\n"
@@ -138,7 +146,11 @@ const char* Usage() {
          "  --fps-cap N         at most N frames per second in a window (vsync paces it otherwise)\n"
          "  --assets DIR        read the game's data from DIR instead of its own data folder\n"
          "  --check-data        load and check every data file; one line per fault, exit 1 on any\n"
-         "  --dump-scene NAME   print the scene as built from its data, without running it\n";
+         "  --dump-scene NAME   print the scene as built from its data, without running it\n"
+         "  --audio-out FILE.wav  mix the run's sound into FILE instead of a sound card, sample-exact\n"
+         "                      to the run's time\n"
+         "  --autopilot         drive every stage from the current one on until back at the main menu;\n"
+         "                      one line per stage on stdout; exit 0 when every stage played was finished\n";
 }
 
 std::string DefaultDataDir() {

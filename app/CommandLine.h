@@ -21,13 +21,16 @@ struct RunOptions {
   std::optional<long> frames;     // stop after this many frames
   double fixedDt = 1.0 / 60.0;    // frame time of headless runs
   std::string dataDir;            // empty: the user's data folder
-  std::string logFile;
+  std::string logFile;            // empty: bogwood.log in the data folder
+  bool verbose = false;           // info lines on the terminal too
   std::uint64_t seed = 0x5EED;
   bool printStore = false;
   std::string scriptPath;
   std::string lang;
   std::vector<ScreenshotRequest> screenshots;  // windowed runs only
   std::optional<double> fpsCap;                // frames per second at most, windowed runs only
+  std::string audioOut;                        // WAV file that gets the run's sound; empty: none
+  bool autopilot = false;                      // play the stages until back at the main menu
   bool help = false;
   std::string assetsDir;  // empty: the game's own data folder
   bool checkData = false;

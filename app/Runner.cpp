@@ -12,11 +12,16 @@
 #include <thread>
 #include <vector>
 
+#include "app/AssetRoots.h"
+#include "app/Autopilot.h"
+#include "app/DisplayCheck.h"
 #include "app/Script.h"
 #include "app/ScriptPlayer.h"
+#include "app/StderrSilence.h"
 #include "app/StorePrinter.h"
 #include "content/Scenes.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/Resources.h"
 #include "engine/core/World.h"
 #include "engine/platform/SdlEventPump.h"
 #include "engine/platform/Store.h"
@@ -34,6 +39,42 @@ namespace {
 
 std::atomic<bool> stopRequested{false};
 extern "C" void OnStopSignal(int) { stopRequested = true; }
+
+// Opens the game's window, or says why there is no display for one. SDL's probes of the display
+// systems it finds no server for (Wayland, EGL drivers) talk on stderr; that is for --verbose.
+std::string OpenWindow(std::unique_ptr<Window>& window, bool verbose) {
+  const DisplayCheck display;
+  std::string error = display.BeforeOpening();
+  if (!error.empty()) return error;
+  {
+    const StderrSilence quiet(!verbose);
+    window = Window::Open(WindowOptions{}, error);
+  }
+  if (!window) return error;
+  error = display.AfterOpening(window->driver());
+  if (!error.empty()) window.reset();
+  return error;
+}
+
+// Headless runs play into OpenAL's silent output, so sources behave exactly as with a device.
+// A recording takes the device's place: OpenAL mixes each frame's time of sound into the file.
+// A game that wanted sound and got none says so once; the sound libraries' own complaints about
+// the missing card are for --verbose runs. False when the recording cannot be made.
+bool StartSound(World& world, const RunOptions& options) {
+  if (!options.verbose) setenv("ALSOFT_LOGLEVEL", "0", /*overwrite=*/0);
+  if (!options.audioOut.empty()) return world.audio().RecordTo(options.audioOut);
+  if (options.headless) {
+    world.audio().UseSilentDevice();
+    return true;
+  }
+  bool opened = false;
+  {
+    const StderrSilence quiet(!options.verbose);
+    opened = world.audio().UseBestBackend();
+  }
+  if (!opened) world.log().Warning("no sound device could be opened; the game runs without sound");
+  return true;
+}
 
 bool StartScene(World& world, const std::string& scene) {
   if (scene.empty()) return world.scenes().LoadScene(0);
@@ -80,7 +121,7 @@ std::string NextScreenshotPath() {
 // frame time, so the picture at T shows the same moment on every run and every machine.
 // Returns false when a screenshot could not be taken.
 bool RunWindowed(const RunOptions& options, World& world, Window& window, ScriptPlayer* script,
-                 EventSystem& events) {
+                 Autopilot* autopilot, EventSystem& events) {
   Renderer& renderer = *world.FindService<Renderer>();
   SdlEventPump pump(window);
   Vibration::Register(world, pump.vibration());
@@ -103,6 +144,10 @@ bool RunWindowed(const RunOptions& options, World& world, Window& window, Script
     renderer.SetScreenSize(window.drawableWidth(), window.drawableHeight());
     if (script) script->BeforeFrame(world, world.time().realtimeSinceStartup() + dt);
     world.PostInputAction([&events] { events.Process(); });
+    if (autopilot) {
+      autopilot->BeforeFrame(world);
+      if (autopilot->done()) break;
+    }
     world.Frame(dt);
     ++frames;
 
@@ -140,27 +185,34 @@ int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
   std::string dataDir = options.dataDir.empty() ? DefaultDataDir() : options.dataDir;
   std::error_code ec;
   std::filesystem::create_directories(dataDir, ec);
+  if (!options.assetsDir.empty() && !std::filesystem::is_directory(options.assetsDir, ec)) {
+    err << "bogwood: --assets: no folder '" << options.assetsDir << "'\n";
+    return 2;
+  }
 
   // The window comes first: the renderer the world owns needs the window's GL context for as
   // long as the world lives.
   std::unique_ptr<Window> window;
   if (!options.headless) {
-    std::string error;
-    window = Window::Open(WindowOptions{}, error);
-    if (!window) {
-      err << "bogwood: " << error << " (--headless runs without a window)\n";
+    std::string error = OpenWindow(window, options.verbose);
+    if (!error.empty()) {
+      err << "bogwood: no display to open a window on (" << error << "); use --headless to run without one\n";
       return 1;
     }
   }
 
-  World world(WorldOptions{dataDir + "/store.db", options.seed, true, false});
-  // Headless runs play into OpenAL's silent output, so sources behave exactly as with a device.
-  if (options.headless)
-    world.audio().UseSilentDevice();
-  else
-    world.audio().UseBestBackend();
-  if (!options.logFile.empty() && !world.log().OpenFile(options.logFile))
-    world.log().Error("cannot open log file " + options.logFile);
+  WorldOptions worldOptions;
+  worldOptions.storePath = dataDir + "/store.db";
+  worldOptions.seed = options.seed;
+  worldOptions.logFile = options.logFile.empty() ? dataDir + "/bogwood.log" : options.logFile;
+  worldOptions.echoLevel = options.verbose ? LogLevel::Info : LogLevel::Warning;
+  World world(worldOptions);
+  const auto roots = AssetRoots(options.assetsDir);
+  Resources::Of(world).SetRoots(roots);
+  std::string rootList;
+  for (const auto& root : roots) rootList += (rootList.empty() ? "" : ", ") + root.string();
+  world.log().Info("assets: " + rootList);
+  if (!StartSound(world, options)) return 1;
   world.scenes().SetBuildList(content::MakeBuildList());
   // Headless and screenshot runs build one scene step per frame so they play out the same on any
   // machine.
@@ -180,10 +232,16 @@ int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
   std::signal(SIGINT, OnStopSignal);
   std::signal(SIGTERM, OnStopSignal);
 
+  std::unique_ptr<Autopilot> autopilot;
+  if (options.autopilot) {
+    autopilot = std::make_unique<Autopilot>(out);
+    autopilot->Attach(world);
+  }
+
   EventSystem events(world);
   bool ok = true;
   if (window) {
-    ok = RunWindowed(options, world, *window, script.get(), events);
+    ok = RunWindowed(options, world, *window, script.get(), autopilot.get(), events);
   } else {
     long frames = 0;
     // Index 0 is queued above; the first frame swaps it in at its end.
@@ -191,9 +249,17 @@ int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
       const double dt = options.fixedDt;
       if (script) script->BeforeFrame(world, world.time().realtimeSinceStartup() + dt);
       world.PostInputAction([&events] { events.Process(); });
+      if (autopilot) {
+        autopilot->BeforeFrame(world);
+        if (autopilot->done()) break;
+      }
       world.Frame(dt);
       ++frames;
     }
+  }
+  if (autopilot) {
+    autopilot->EndRun(world);
+    ok = autopilot->succeeded() && ok;
   }
   world.store().Commit();
   if (options.printStore) PrintStore(world.store(), out);

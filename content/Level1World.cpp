@@ -16,6 +16,7 @@
 #include "game/common/SceneNames.h"
 #include "game/flow/FailZone.h"
 #include "game/flow/LevelFinisher.h"
+#include "game/flow/StageRoute.h"
 #include "game/terrain/VertexEditWater.h"
 #include "game/terrain/VertexEditer.h"
 #include "game/terrain/ZVC_WheelCollider.h"
@@ -109,6 +110,10 @@ void FurnishStage(Scene& scene, GameObject& stage, int index) {
 
   Volume(scene, "Finish", root, {0, 2, layout.finish}, {2 * Level1Terrain::kRoadHalfWidth, 6, 4})
       .AddComponent<game::LevelFinisher>();
+  // The autopilot keeps to the middle of the road, straight into the finish.
+  auto& route = stage.AddComponent<game::StageRoute>();
+  for (float z = layout.start + 15.f; z < layout.finish; z += 15.f) route.waypoints.push_back({0, 0, z});
+  route.waypoints.push_back({0, 0, layout.finish});
   // The banks beside the road fall away into a gully at the stage's far end: going off the road
   // there fails the stage.
   for (float side : {-1.f, 1.f})
@@ -121,9 +126,13 @@ void FurnishStage(Scene& scene, GameObject& stage, int index) {
     GameObject& pool = Volume(scene, "CoolingZone", root, {0, 1.5f, 25.f}, {2 * Level1Terrain::kRoadHalfWidth, 3, 10});
     pool.AddComponent<game::EngineCooler>();
     StageDressing::DressCoolingPool(pool);
+    route.coolAt = {0, 0, 25.f};
+    route.coolHeat = 300.f;
   }
   if (index == 1) {
-    // A mud hole across the road: grips at 0.3 going forwards, and takes tracks.
+    // A mud hole across the road: grips at 0.3 going forwards, and takes tracks. Rear-wheel
+    // drive only crawls through it; all six wheels pull the truck through.
+    route.heavyDrive = true;
     float z = (layout.start + layout.finish) / 2;
     GameObject& mud = scene.CreateGameObject("MudHole", &root);
     mud.transform().SetPosition({0, -0.45f, z});

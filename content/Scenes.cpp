@@ -15,7 +15,8 @@ BuildList MakeBuildList() {
   list.Add("StartScreen", AddStartScreenSteps);
   list.Add("MainMenu", AddMainMenuSteps);
   list.Add("Level1", AddLevel1Steps);
-  list.Add(game::scenes::kLoading, AddLoadingSteps);
+  // Loaded by name only: an index would make a stored level number past the last level load it.
+  list.AddNamed(game::scenes::kLoading, AddLoadingSteps);
   return list;
 }
 

@@ -1,10 +1,12 @@
 #include "content/types/EngineTypeParts.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 
 namespace bw::content {
 
 void RegisterEngineAudioTypes(TypeRegistry& types) {
+  types.Component<AudioListener>("AudioListener");
   types.Component<AudioSource>("AudioSource")
       .Property("clip", &AudioSource::SetClip, &AudioSource::clip)
       .Field("playOnAwake", &AudioSource::playOnAwake)

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "content/types/AutopilotTypes.h"
 #include "content/types/ContentTypes.h"
 #include "content/types/GameTypeParts.h"
 #include "engine/core/Texture.h"
@@ -96,6 +97,7 @@ void RegisterGameTypes(TypeRegistry& types) {
   RegisterTruckTypes(types);
   RegisterTerrainTypes(types);
   RegisterSceneHelperTypes(types);
+  RegisterAutopilotTypes(types);
 }
 
 }  // namespace bw::content

@@ -54,6 +54,10 @@ class AudioBackend {
   // The game-wide pause: every source not ignoring it falls silent and holds its place.
   virtual void SetListenerPaused(bool paused) = 0;
   virtual void SetListenerPose(const AudioListenerPose& pose) = 0;
+
+  // The real time of a frame, told once at the frame's end. A device that mixes only when asked
+  // (a recording) mixes that much sound now; one that plays by its own clock ignores it.
+  virtual void TimePassed(float /*seconds*/) {}
 };
 
 }  // namespace bw

@@ -33,6 +33,7 @@ void AudioSystem::Update(float unscaledDeltaTime) {
   if (!(unscaledDeltaTime > 0.f)) return;
   for (const Ref<AudioSource>& source : sources_)
     if (source) source->Advance(unscaledDeltaTime, paused_);
+  backend_->TimePassed(unscaledDeltaTime);
 }
 
 void AudioSystem::SetBackend(std::unique_ptr<AudioBackend> backend) {
@@ -61,6 +62,17 @@ bool AudioSystem::UseBestBackend(const std::string& deviceName) {
 bool AudioSystem::UseSilentDevice() {
   setenv("ALSOFT_DRIVERS", "null", /*overwrite=*/0);
   return UseBestBackend();
+}
+
+bool AudioSystem::RecordTo(const std::string& wavPath) {
+  std::string error;
+  auto recording = OpenAlBackend::OpenRecording(log_, wavPath, error);
+  if (!recording) {
+    log_.Error("Audio: cannot record the sound: " + error);
+    return false;
+  }
+  SetBackend(std::move(recording));
+  return true;
 }
 
 void AudioSystem::Register(AudioSource& source) {

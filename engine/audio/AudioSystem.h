@@ -47,6 +47,10 @@ class AudioSystem {
   // wins. OpenAL reads that variable once per process, so this must come before any other
   // OpenAL device is opened.
   bool UseSilentDevice();
+  // Mixes into a WAV file instead of a device: each frame adds exactly its real time of sound,
+  // so the file lines up with the run's clock. One error line and false when it cannot; the
+  // backend in use stays then.
+  bool RecordTo(const std::string& wavPath);
 
   // Sources register themselves; registering twice is harmless.
   void Register(AudioSource& source);

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/audio/AlSpace.h"
+#include "engine/core/Log.h"
 
 namespace bw {
 
@@ -12,8 +13,21 @@ std::unique_ptr<OpenAlBackend> OpenAlBackend::Open(Log& log, const std::string& 
   return std::unique_ptr<OpenAlBackend>(new OpenAlBackend(log, std::move(device)));
 }
 
-OpenAlBackend::OpenAlBackend(Log& log, std::unique_ptr<AlDevice> device)
-    : device_(std::move(device)), buffers_(log), oneShots_(kOneShotVoices) {
+std::unique_ptr<OpenAlBackend> OpenAlBackend::OpenRecording(Log& log, const std::string& wavPath,
+                                                           std::string& error) {
+  auto device = AlDevice::OpenLoopback(MixRecorder::kFrequency, error);
+  if (!device) return nullptr;
+  auto recorder = MixRecorder::Create(wavPath, error);
+  if (!recorder) return nullptr;
+  return std::unique_ptr<OpenAlBackend>(new OpenAlBackend(log, std::move(device), std::move(recorder)));
+}
+
+OpenAlBackend::OpenAlBackend(Log& log, std::unique_ptr<AlDevice> device, std::unique_ptr<MixRecorder> recorder)
+    : device_(std::move(device)),
+      log_(log),
+      recorder_(std::move(recorder)),
+      buffers_(log),
+      oneShots_(kOneShotVoices) {
   // Also the default, but the distance fade of every source depends on it.
   alDistanceModel(AL_INVERSE_DISTANCE_CLAMPED);
 }
@@ -134,6 +148,12 @@ void OpenAlBackend::SetListenerPose(const AudioListenerPose& pose) {
   const ALfloat orientation[6] = {forward[0], forward[1], forward[2], up[0], up[1], up[2]};
   alListenerfv(AL_POSITION, position.data());
   alListenerfv(AL_ORIENTATION, orientation);
+}
+
+void OpenAlBackend::TimePassed(float seconds) {
+  if (!recorder_) return;
+  std::string error;
+  if (!recorder_->Advance(*device_, seconds, error) && !error.empty()) log_.Error("Audio: " + error);
 }
 
 std::string OpenAlBackend::deviceName() const {

@@ -10,6 +10,7 @@
 #include "engine/audio/AlOneShotPool.h"
 #include "engine/audio/AlVoice.h"
 #include "engine/audio/AudioBackend.h"
+#include "engine/audio/MixRecorder.h"
 
 namespace bw {
 
@@ -25,6 +26,10 @@ class OpenAlBackend : public AudioBackend {
 
   // Null, with the reason in `error`, when the device (empty: the default) does not open.
   static std::unique_ptr<OpenAlBackend> Open(Log& log, const std::string& deviceName, std::string& error);
+  // Mixes into a WAV file instead of a sound card, as much as the time passed says: the file
+  // follows the game's clock, not the wall clock. Null, with the reason in `error`, when the
+  // file cannot be written or this OpenAL cannot mix on request.
+  static std::unique_ptr<OpenAlBackend> OpenRecording(Log& log, const std::string& wavPath, std::string& error);
   ~OpenAlBackend() override;
 
   void SourceCreated(AudioSourceId id, const AudioSourceParams& params) override;
@@ -38,6 +43,7 @@ class OpenAlBackend : public AudioBackend {
   void PlayOneShot(AudioSourceId id, std::shared_ptr<const AudioClip> clip, float volumeScale) override;
   void SetListenerPaused(bool paused) override;
   void SetListenerPose(const AudioListenerPose& pose) override;
+  void TimePassed(float seconds) override;
 
   // What the device was told, for tests and diagnostics. The context is made current, so AL
   // queries on the names returned go to this device.
@@ -54,7 +60,7 @@ class OpenAlBackend : public AudioBackend {
     AlVoice main;
   };
 
-  OpenAlBackend(Log& log, std::unique_ptr<AlDevice> device);
+  OpenAlBackend(Log& log, std::unique_ptr<AlDevice> device, std::unique_ptr<MixRecorder> recorder = nullptr);
   Source* Find(AudioSourceId id);
   bool Audible(const Source& source) const;
   // Brings every voice of the source in line with the pauses.
@@ -63,6 +69,8 @@ class OpenAlBackend : public AudioBackend {
 
   // Declared first, so every AL object below is deleted while the device is still open.
   std::unique_ptr<AlDevice> device_;
+  Log& log_;
+  std::unique_ptr<MixRecorder> recorder_;  // only on a recording
   AlBufferCache buffers_;
   AlOneShotPool oneShots_;
   std::unordered_map<AudioSourceId, Source> sources_;

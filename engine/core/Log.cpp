@@ -14,7 +14,7 @@ const char* ToString(LogLevel level) {
 }
 
 void Log::Write(LogLevel level, std::string_view text) {
-  if (echo_) std::cerr << '[' << ToString(level) << "] " << text << '\n';
+  if (echo_ && level >= echoLevel_) std::cerr << '[' << ToString(level) << "] " << text << '\n';
   if (file_.is_open()) {
     file_ << '[' << ToString(level) << "] " << text << '\n';
     file_.flush();

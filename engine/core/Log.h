@@ -16,6 +16,8 @@ struct LogLine {
 };
 
 // The world's log: stderr (unless muted), an optional file, and an optional capture buffer.
+// The terminal shows warnings and errors unless told to show more; the file and the capture get
+// every line.
 class Log {
  public:
   void Info(std::string_view text) { Write(LogLevel::Info, text); }
@@ -25,6 +27,8 @@ class Log {
 
   bool OpenFile(const std::string& path);
   void SetEcho(bool toStderr) { echo_ = toStderr; }
+  // The least severe level echoed to stderr.
+  void SetEchoLevel(LogLevel lowest) { echoLevel_ = lowest; }
   void SetCapture(bool on) { capture_ = on; }
 
   const std::vector<LogLine>& Captured() const { return lines_; }
@@ -35,6 +39,7 @@ class Log {
 
  private:
   bool echo_ = true;
+  LogLevel echoLevel_ = LogLevel::Warning;
   bool capture_ = false;
   std::ofstream file_;
   std::vector<LogLine> lines_;

@@ -26,7 +26,11 @@ void CollectSubtree(const GameObject& root, std::vector<const GameObject*>& out)
 
 World::World(WorldOptions options) : scenes_(*this) {
   log_.SetEcho(options.echoLog);
+  log_.SetEchoLevel(options.echoLevel);
   log_.SetCapture(options.captureLog);
+  // Opened before anything else runs, so the file holds every line of the run.
+  if (!options.logFile.empty() && !log_.OpenFile(options.logFile))
+    log_.Warning("cannot write the log file " + options.logFile);
   random_.Seed(options.seed);
   store_ = Store::Open(options.storePath, log_);
   input_ = std::make_unique<Input>();

@@ -32,6 +32,8 @@ struct WorldOptions {
   std::uint64_t seed = 0x5EEDull;
   bool echoLog = true;
   bool captureLog = false;
+  std::string logFile{};                   // empty: no log file
+  LogLevel echoLevel = LogLevel::Warning;  // the least severe level shown on stderr
 };
 
 // Per-frame engine services that live beside the object model (physics, animation, drawing).

@@ -110,6 +110,11 @@ Vector2 Window::pixelsPerPoint() const {
   return {w > 0 ? d.x / static_cast<float>(w) : 1.f, h > 0 ? d.y / static_cast<float>(h) : 1.f};
 }
 
+std::string Window::driver() const {
+  const char* name = SDL_GetCurrentVideoDriver();
+  return name ? name : "";
+}
+
 unsigned int Window::id() const { return SDL_GetWindowID(window_); }
 
 void Window::Swap() { SDL_GL_SwapWindow(window_); }

@@ -47,6 +47,8 @@ class Window {
   bool vsync() const { return vsync_; }
   // "OpenGL 4.5 (Core Profile) Mesa 22.3.6, llvmpipe (...)", for the log.
   const std::string& description() const { return description_; }
+  // SDL's video driver: "x11", "wayland", "offscreen", ...
+  std::string driver() const;
 
  private:
   Window() = default;

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "engine/render/FontLocator.h"
+#include "engine/core/Resources.h"
 #include "engine/render/TextUtf8.h"
 
 namespace bw {
@@ -27,18 +27,20 @@ std::size_t FontLibrary::KeyHash::operator()(const Key& k) const {
          static_cast<std::size_t>(k.bold);
 }
 
-FontLibrary::FontLibrary(Log& log, const FontPaths& paths) : open_(kIdleFrames, kMaxOpen) {
+FontLibrary::FontLibrary(Log& log, const Resources& resources, const FontNames& names)
+    : open_(kIdleFrames, kMaxOpen) {
   if (!session_.ok()) {
     log.Error("text: SDL_ttf does not start (" + session_.error() + "); labels are not drawn");
     return;
   }
-  const std::array<std::filesystem::path, kFaces> usual{paths.latin, paths.wide};
+  const std::array<std::string, kFaces> wanted{names.latin, names.wide};
   std::vector<std::string> problems;
   for (int i = 0; i < kFaces; ++i) {
-    const std::optional<std::filesystem::path> found = FontLocator::Find(usual[i], paths.searchRoot);
+    const std::optional<std::filesystem::path> found = resources.PathOf(wanted[i]);
     if (!found) {
-      problems.push_back(usual[i].filename().string() + " is not at " + usual[i].string() + " nor under " +
-                         paths.searchRoot.string());
+      std::string folders;
+      for (const auto& root : resources.roots()) folders += (folders.empty() ? "" : ", ") + root.string();
+      problems.push_back(wanted[i] + " is in none of the asset folders (" + folders + ")");
       continue;
     }
     std::string error;

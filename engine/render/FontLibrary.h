@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -16,12 +17,13 @@
 namespace bw {
 
 class Log;
+class Resources;
 
-// Where the faces are looked for: Debian's fonts-dejavu-core and fonts-wqy-microhei.
-struct FontPaths {
-  std::filesystem::path latin = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
-  std::filesystem::path wide = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
-  std::filesystem::path searchRoot = "/usr/share/fonts";
+// The faces' resource names; the build copies them from Debian's fonts-dejavu-core and
+// fonts-wqy-microhei into the game's assets.
+struct FontNames {
+  std::string latin = "fonts/DejaVuSans-Bold.ttf";
+  std::string wide = "fonts/wqy-microhei.ttc";
 };
 
 // The typefaces labels are drawn in, and the choice between them per label: DejaVu Sans Bold for
@@ -30,7 +32,8 @@ struct FontPaths {
 // simply not drawn.
 class FontLibrary {
  public:
-  explicit FontLibrary(Log& log, const FontPaths& paths = {});
+  // SDL_ttf opens the files itself, so the faces are found on disk through the resources.
+  FontLibrary(Log& log, const Resources& resources, const FontNames& names = {});
   ~FontLibrary();
   FontLibrary(const FontLibrary&) = delete;
   FontLibrary& operator=(const FontLibrary&) = delete;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
 #include "engine/core/World.h"
 #include "engine/render/CanvasFit.h"
 #include "engine/render/Renderer.h"
@@ -44,7 +45,7 @@ std::size_t TextLayer::LayoutKeyHash::operator()(const LayoutKey& k) const {
 
 TextLayer::TextLayer(World& world, const TextLayerOptions& options)
     : world_(world),
-      fonts_(world.log(), options.fonts),
+      fonts_(world.log(), Resources::Of(world), options.fonts),
       textures_(options.textures),
       layouts_(kLayoutIdleFrames, kMaxLayouts) {}
 

@@ -16,7 +16,7 @@ namespace bw {
 class World;
 
 struct TextLayerOptions {
-  FontPaths fonts;
+  FontNames fonts;
   TextTextureCache::Limits textures;
 };
 

@@ -36,37 +36,34 @@ void NoteOrigin(Json& node, const std::string& key, const std::string& origin) {
 
 // Merges a patch written in `origin` into an object node: plain keys replace, component fields
 // merge, a component set to null goes, children are added, overrides of a nested instance merge
-// by path.
+// by path. (An ordered object is a vector: references into the node are not held across adds.)
 void MergePatch(Json& node, const Json& patch, const std::string& origin) {
+  std::vector<std::string> written;
   for (const auto& [key, value] : patch.items()) {
     if (key == kFromKey || key == kFileKey) continue;
     if (key == "components" && value.is_object()) {
-      // The origin record first: adding it to the node later would move the node's members out
-      // from under the reference below.
-      if (!node.contains(kFromKey) || !node[kFromKey].is_object()) node[kFromKey] = Json::object();
-      Json& components = node["components"];
-      if (!components.is_object()) components = Json::object();
+      if (!node["components"].is_object()) node["components"] = Json::object();
       for (const auto& [type, fields] : value.items()) {
+        Json& components = node["components"];
         if (fields.is_null()) {
           components.erase(type);
           continue;
         }
         if (!(components.contains(type) && components[type].is_object() && fields.is_object())) {
           components[type] = fields.is_object() ? Json::object() : fields;
-          NoteOrigin(node, type, origin);
+          written.push_back(type);
         }
         if (!fields.is_object()) continue;
         for (const auto& [field, v] : fields.items()) {
-          components[type][field] = v;
-          NoteOrigin(node, type + "." + field, origin);
+          node["components"][type][field] = v;
+          written.push_back(type + "." + field);
         }
       }
     } else if (key == "children" && value.is_array()) {
-      Json& children = node["children"];
-      if (!children.is_array()) children = Json::array();
+      if (!node["children"].is_array()) node["children"] = Json::array();
       for (const auto& child : value) {
-        children.push_back(child);
-        if (children.back().is_object() && !children.back().contains(kFileKey)) children.back()[kFileKey] = origin;
+        Json& added = node["children"].emplace_back(child);
+        if (added.is_object() && !added.contains(kFileKey)) added[kFileKey] = origin;
       }
     } else if (key == "overrides" && value.is_object() && node.contains("overrides") && node["overrides"].is_object()) {
       for (const auto& [path, p] : value.items()) {
@@ -75,9 +72,10 @@ void MergePatch(Json& node, const Json& patch, const std::string& origin) {
       }
     } else {
       node[key] = value;
-      NoteOrigin(node, key, origin);
+      written.push_back(key);
     }
   }
+  for (const std::string& key : written) NoteOrigin(node, key, origin);
 }
 
 // Applies an override at a path of names below `node`. A path that enters a nested instance

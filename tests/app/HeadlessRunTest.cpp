@@ -85,6 +85,7 @@ TEST(HeadlessRun, BadInputIsRejectedBeforeTheRunWithStatusTwo) {
       {{"--scene", "NoSuchScene"}, "NoSuchScene"},
       {{"--frames", "many"}, "--frames"},
       {{"--bogus"}, "--bogus"},
+      {{"--assets", dir.File("no-such-folder")}, "--assets: no folder"},
   };
   for (auto& c : cases) {
     std::vector<std::string> args = {"--headless", "--data-dir", dir.File("data"), "--frames", "1"};

@@ -32,7 +32,10 @@ LevelFixture::LevelFixture(bool realLevels) {
     });
   tw->scenes().SetBuildList(std::move(list));
   tw->scenes().SetFallbackIndex(game::scenes::kMainMenu);
-  tw->scenes().sceneLoaded.AddListener([this](Scene&) { ++loads_; });
+  tw->scenes().sceneLoaded.AddListener([this](Scene& scene) {
+    ++loads_;
+    loaded_.emplace_back(scene.buildIndex(), scene.name());
+  });
 }
 
 game::GameEngine& LevelFixture::StartLevel(int stage) {
@@ -64,13 +67,23 @@ GameObject& LevelFixture::Object(const std::string& name) {
 
 bool LevelFixture::Shown(const std::string& name) { return Object(name).activeInHierarchy(); }
 
-bool LevelFixture::RunUntilLoaded(int buildIndex, int maxFrames) {
-  int before = loads_;
+template <class Match>
+bool LevelFixture::RunUntil(Match match, int maxFrames) {
+  size_t seen = loaded_.size();
   for (int i = 0; i < maxFrames; ++i) {
     tw.Step();
-    if (loads_ > before && ActiveBuildIndex() == buildIndex) return true;
+    for (; seen < loaded_.size(); ++seen)
+      if (match(loaded_[seen])) return true;
   }
   return false;
+}
+
+bool LevelFixture::RunUntilLoaded(int buildIndex, int maxFrames) {
+  return RunUntil([buildIndex](const auto& l) { return l.first == buildIndex; }, maxFrames);
+}
+
+bool LevelFixture::RunUntilLoaded(const std::string& name, int maxFrames) {
+  return RunUntil([&name](const auto& l) { return l.second == name; }, maxFrames);
 }
 
 }  // namespace bw::test

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/World.h"
 #include "game/flow/GameEngine.h"
@@ -24,15 +26,21 @@ class LevelFixture {
   GameObject& Object(const std::string& name);  // includes inactive objects
   bool Shown(const std::string& name);            // active in the hierarchy
   int ActiveBuildIndex() { return tw->activeScene().buildIndex(); }
-  // Steps until a scene load after this call activates that build index (gives up after maxFrames).
+  // Steps until a scene load after this call has activated that build index, or that scene by
+  // name (gives up after maxFrames). A scene that moves on in its first frame still counts.
   bool RunUntilLoaded(int buildIndex, int maxFrames = 120);
+  bool RunUntilLoaded(const std::string& name, int maxFrames = 120);
   int loads() const { return loads_; }
   Store& store() { return tw->store(); }
 
   TestWorld tw;
 
  private:
+  template <class Match>
+  bool RunUntil(Match match, int maxFrames);
+
   int loads_ = 0;
+  std::vector<std::pair<int, std::string>> loaded_;  // build index and name of each activation
 };
 
 }  // namespace bw::test

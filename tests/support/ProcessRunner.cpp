@@ -24,20 +24,41 @@ std::string BogwoodBinary() {
 
 namespace {
 
-pid_t Spawn(const std::vector<std::string>& args, const std::string& outPath, const std::string& errPath) {
+// This process's environment with the changes applied, as NAME=VALUE strings.
+std::vector<std::string> ChildEnvironment(const std::vector<EnvChange>& changes) {
+  std::vector<std::string> env;
+  for (char** e = environ; *e; ++e) {
+    const std::string entry = *e;
+    const std::string name = entry.substr(0, entry.find('='));
+    bool changed = false;
+    for (const EnvChange& c : changes) changed = changed || c.name == name;
+    if (!changed) env.push_back(entry);
+  }
+  for (const EnvChange& c : changes)
+    if (c.value) env.push_back(c.name + "=" + *c.value);
+  return env;
+}
+
+pid_t Spawn(const std::vector<std::string>& args, const std::string& outPath, const std::string& errPath,
+            const std::vector<EnvChange>& changes = {}) {
   std::string bin = BogwoodBinary();
   std::vector<char*> argv;
   argv.push_back(bin.data());
   std::vector<std::string> copy = args;
   for (auto& a : copy) argv.push_back(a.data());
   argv.push_back(nullptr);
+  // Built before the fork: the child only duplicates descriptors and executes.
+  std::vector<std::string> env = ChildEnvironment(changes);
+  std::vector<char*> envp;
+  for (auto& e : env) envp.push_back(e.data());
+  envp.push_back(nullptr);
   pid_t pid = fork();
   if (pid == 0) {
     int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     dup2(out, 1);
     dup2(err, 2);
-    execv(bin.c_str(), argv.data());
+    execve(bin.c_str(), argv.data(), envp.data());
     _exit(127);
   }
   return pid;
@@ -56,9 +77,9 @@ ProcessResult Collect(pid_t pid, const std::string& outPath, const std::string& 
 
 }  // namespace
 
-ProcessResult RunBogwood(const std::vector<std::string>& args) {
+ProcessResult RunBogwood(const std::vector<std::string>& args, const std::vector<EnvChange>& env) {
   TempDir io;
-  pid_t pid = Spawn(args, io.File("out"), io.File("err"));
+  pid_t pid = Spawn(args, io.File("out"), io.File("err"), env);
   return Collect(pid, io.File("out"), io.File("err"));
 }
 

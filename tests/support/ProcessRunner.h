@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,8 +13,14 @@ struct ProcessResult {
   std::string out, err;
 };
 
+// A change to the child's environment: the variable set to `value`, or removed without one.
+struct EnvChange {
+  std::string name;
+  std::optional<std::string> value;
+};
+
 std::string BogwoodBinary();
-ProcessResult RunBogwood(const std::vector<std::string>& args);
+ProcessResult RunBogwood(const std::vector<std::string>& args, const std::vector<EnvChange>& env = {});
 // Starts bogwood, kills it with SIGKILL after `killAfterMs`, and waits for it.
 ProcessResult RunBogwoodAndKill(const std::vector<std::string>& args, int killAfterMs);
 

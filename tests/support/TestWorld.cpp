@@ -1,9 +1,14 @@
 #include "tests/support/TestWorld.h"
 
+#include "engine/core/Resources.h"
+#include "tests/support/TestAssets.h"
+
 namespace bw::test {
 
 TestWorld::TestWorld(std::string storePath, std::uint64_t seed)
-    : world(WorldOptions{std::move(storePath), seed, false, true}) {}
+    : world(WorldOptions{std::move(storePath), seed, false, true}) {
+  Resources::Of(world).SetRoots(GameAssetRoots());
+}
 
 void TestWorld::Step(int frames, double dt) {
   for (int i = 0; i < frames; ++i) world.Frame(dt);

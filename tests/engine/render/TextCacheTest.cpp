@@ -22,7 +22,7 @@ class TextCache : public testing::Test {
   static constexpr int kIdleFrames = 10;
 
   explicit TextCache(std::size_t maxBytes = std::size_t{32} << 20)
-      : layer(*world, TextLayerOptions{FontPaths{}, {kIdleFrames, maxBytes}}) {}
+      : layer(*world, TextLayerOptions{FontNames{}, {kIdleFrames, maxBytes}}) {}
 
   Text& AddLabel(const std::string& s) {
     Text& t = (*world).CreateGameObject("Label").AddComponent<Text>();

@@ -9,11 +9,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 #include "engine/render/FontLibrary.h"
-#include "engine/render/FontLocator.h"
 #include "engine/render/TextLayer.h"
 #include "engine/render/UiDrawList.h"
 #include "engine/ui/Text.h"
+#include "tests/support/TestAssets.h"
 #include "tests/support/TestWorld.h"
 
 namespace bw::test {
@@ -21,7 +22,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const FontPaths kDebian{};
+const FontNames kNames{};
+
+// Resources searching the given folders first, then (when `withGame`) the game's own.
+Resources AssetsIn(std::vector<fs::path> roots, bool withGame) {
+  if (withGame)
+    for (const fs::path& root : GameAssetRoots()) roots.push_back(root);
+  Resources resources;
+  resources.SetRoots(std::move(roots));
+  return resources;
+}
 
 // A log that keeps its lines and prints none.
 struct QuietLog : Log {
@@ -46,9 +56,9 @@ class TextFontFiles : public testing::Test {
 
 TEST(TextFonts, EachLabelGetsAFaceThatHasAllItsGlyphs) {
   QuietLog log;
-  FontLibrary fonts(log);
+  FontLibrary fonts(log, AssetsIn({}, true));
   ASSERT_TRUE(fonts.Has(FontFace::Latin) && fonts.Has(FontFace::Wide))
-      << "fonts-dejavu-core and fonts-wqy-microhei";
+      << "the build copies them from fonts-dejavu-core and fonts-wqy-microhei";
   EXPECT_TRUE(log.Captured().empty());
   struct Case {
     const char* text;
@@ -68,7 +78,7 @@ TEST(TextFonts, EachLabelGetsAFaceThatHasAllItsGlyphs) {
 
 TEST(TextFonts, MissingGlyphsNamesWhatNoFaceHasOnce) {
   QuietLog log;
-  FontLibrary fonts(log);
+  FontLibrary fonts(log, AssetsIn({}, true));
   // U+10FFFD is a private-use code point neither face draws.
   EXPECT_EQ(fonts.MissingGlyphs("a\xF4\x8F\xBF\xBD"
                                 "b\xF4\x8F\xBF\xBD"),
@@ -77,10 +87,9 @@ TEST(TextFonts, MissingGlyphsNamesWhatNoFaceHasOnce) {
 
 TEST_F(TextFontFiles, MissingFontsGiveOneErrorLineAndLabelsAreNotDrawn) {
   TestWorld world;
+  Resources::Of(*world).SetRoots({root});
   (*world).log().ClearCaptured();
-  TextLayerOptions options;
-  options.fonts = {root / "none/DejaVuSans-Bold.ttf", root / "none/wqy-microhei.ttc", root};
-  TextLayer layer(*world, options);
+  TextLayer layer(*world);
   ASSERT_EQ((*world).log().Captured().size(), 1u);
   EXPECT_EQ((*world).log().Captured()[0].level, LogLevel::Error);
   EXPECT_NE((*world).log().Captured()[0].text.find("DejaVuSans-Bold.ttf"), std::string::npos);
@@ -101,23 +110,22 @@ TEST_F(TextFontFiles, MissingFontsGiveOneErrorLineAndLabelsAreNotDrawn) {
 }
 
 TEST_F(TextFontFiles, WithoutTheWideFaceChineseFallsBackToDejaVuAndIsReportedMissing) {
+  fs::create_directories(root / "fonts");
+  fs::copy_file(*AssetsIn({}, true).PathOf(kNames.latin), root / kNames.latin);
   QuietLog log;
-  FontLibrary fonts(log, {kDebian.latin, root / "wqy-microhei.ttc", root});
-  EXPECT_EQ(log.Captured().size(), 1u);
+  FontLibrary fonts(log, AssetsIn({root}, false));
+  ASSERT_EQ(log.Captured().size(), 1u);
+  EXPECT_NE(log.Captured()[0].text.find(kNames.wide), std::string::npos) << log.Captured()[0].text;
   EXPECT_EQ(fonts.FaceFor("进入"), FontFace::Latin);
   EXPECT_EQ(fonts.MissingGlyphs("a进入"), (std::vector<char32_t>{0x8FDB, 0x5165}));
 }
 
-TEST_F(TextFontFiles, AFontAwayFromItsUsualPathIsFoundByNameAndABrokenOneIsReported) {
-  fs::create_directories(root / "a/b");
-  fs::copy_file(kDebian.latin, root / "a/b/DejaVuSans-Bold.ttf");
-  std::ofstream(root / "wqy-microhei.ttc") << "not a font";
-  const fs::path latin = root / "elsewhere/DejaVuSans-Bold.ttf";
-  EXPECT_EQ(FontLocator::Find(latin, root), root / "a/b/DejaVuSans-Bold.ttf");
-  EXPECT_EQ(FontLocator::Find(root / "elsewhere/Missing.ttf", root), std::nullopt);
-
+// An earlier asset folder wins: its broken face is reported, not replaced by the game's good one.
+TEST_F(TextFontFiles, AFaceComesFromTheFirstFolderThatHasItAndABrokenOneIsReported) {
+  fs::create_directories(root / "fonts");
+  std::ofstream(root / kNames.wide) << "not a font";
   QuietLog log;
-  FontLibrary fonts(log, {latin, root / "elsewhere/wqy-microhei.ttc", root});
+  FontLibrary fonts(log, AssetsIn({root}, true));
   EXPECT_TRUE(fonts.Has(FontFace::Latin));
   EXPECT_FALSE(fonts.Has(FontFace::Wide));
   ASSERT_EQ(log.Captured().size(), 1u);

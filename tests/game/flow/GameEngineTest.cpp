@@ -217,7 +217,7 @@ TEST_P(NextStepTest, NextGoesThroughLoadingToTheStoredBuildIndex) {
   level.engine().GetComponent<CallAndShowInterstitial>()->RequestReklam(CallAndShowInterstitial::kNext);
   EXPECT_EQ(level.store().GetInt("Stage"), c.storedStage);
   EXPECT_EQ(level.store().GetInt("LoadLevel"), c.loadLevel);
-  ASSERT_TRUE(level.RunUntilLoaded(4));  // "Loading"
+  ASSERT_TRUE(level.RunUntilLoaded("Loading"));
   level.tw.Step();
   const auto& lines = world().log().Captured();
   EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),

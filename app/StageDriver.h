@@ -1,0 +1,58 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "app/RouteTracker.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "game/flow/StageRoute.h"
+#include "game/truck/ZVC_CarControllerV3.h"
+
+namespace bw {
+class World;
+}
+
+namespace bw::app {
+
+// Drives one stage along its route through the on-screen controls, as a player would: lets the
+// truck settle at the start, sets the drive-mode switch and the knob to D, follows the route at
+// its speed, stops in the route's spring (or, in the warning band, where it stands) at P until
+// the engine is cool, and backs off with the knob at R when the truck gets stuck.
+class StageDriver {
+ public:
+  static constexpr double kSettleTime = 0.3;  // game seconds the truck is left to settle at the start
+
+  StageDriver(game::StageRoute* route, game::ZVC_CarControllerV3* truck, double startTime);
+
+  // One frame's driving, from within the frame's input actions. Returns why the stage cannot be
+  // driven (a route that is missing or faulty), or empty while the driving goes on.
+  std::string Step(World& world);
+
+ private:
+  enum class Phase { Settling, Driving, Cooling, Backing };
+
+  std::string TakeTheWheel(World& world);
+  void Drive(World& world);
+  void Cool(World& world);
+  void Back(World& world);
+  void Steer(World& world, const RouteTracker& tracker, float targetKmh);
+
+  Ref<game::StageRoute> route_;
+  Ref<game::ZVC_CarControllerV3> truck_;
+  double startTime_;
+  Phase phase_ = Phase::Settling;
+  std::optional<RouteTracker> tracker_;
+  float wheelbase_ = 0.f;
+  // Cooling: the way into the spring (none: stand where the truck is), whether the truck has
+  // stopped, and whether the route's stop has been made.
+  std::optional<RouteTracker> toSpring_;
+  bool standing_ = false;
+  bool cooledAtSpring_ = false;
+  // Where and since when (game time) the truck has been held under gas without getting on.
+  Vector3 stuckFrom_;
+  double stuckSince_ = 0;
+  double backingUntil_ = 0;  // game time
+};
+
+}  // namespace bw::app

@@ -1,0 +1,20 @@
+#include "content/types/AutopilotTypes.h"
+
+#include "game/flow/StageRoute.h"
+
+namespace bw::content {
+
+void RegisterAutopilotTypes(TypeRegistry& types) {
+  using game::StageRoute;
+  types.Component<StageRoute>("StageRoute")
+      .Field("waypoints", &StageRoute::waypoints)
+      .Field("heavyDrive", &StageRoute::heavyDrive)
+      .Field("speed", &StageRoute::speed)
+      .Field("coolAt", &StageRoute::coolAt)
+      .Field("coolHeat", &StageRoute::coolHeat)
+      .Check([](const StageRoute& route, ReadContext& ctx) {
+        if (std::string problem = route.Problem(); !problem.empty()) ctx.Error(problem);
+      });
+}
+
+}  // namespace bw::content

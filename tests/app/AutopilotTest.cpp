@@ -1,0 +1,169 @@
+#include "app/Autopilot.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "content/Scenes.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Slider.h"
+#include "game/flow/GameEngine.h"
+#include "game/flow/StageReport.h"
+#include "game/flow/StageRoute.h"
+#include "game/truck/ZVC_CarControllerV3.h"
+#include "tests/support/ProcessRunner.h"
+#include "tests/support/TestWorld.h"
+
+namespace bw::test {
+namespace {
+
+using app::Autopilot;
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// Level 1 as the game builds it, played by the autopilot in a test world. `setUp` runs once,
+// right after stage 0 has begun.
+struct AutopilotRun {
+  explicit AutopilotRun(double stageTimeout = Autopilot::kStageTimeout) : autopilot(out, stageTimeout) {
+    tw->scenes().SetBuildList(content::MakeBuildList());
+    tw->scenes().SetStepsPerFrame(1);
+    tw->scenes().sceneLoaded.AddListener([this](Scene& scene) { loaded.push_back(scene.buildIndex()); });
+    autopilot.Attach(*tw);
+  }
+
+  game::ZVC_CarControllerV3& truck() { return *tw->FindWithTag("Player")->GetComponent<game::ZVC_CarControllerV3>(); }
+  game::StageRoute& route() { return *tw->FindIncludingInactive("Stage0")->GetComponent<game::StageRoute>(); }
+  int knob() { return static_cast<int>(tw->Find("GearSlider")->GetComponent<Slider>()->value()); }
+
+  // Plays from level 1's stage 0 until the autopilot is back at the main menu; false when it
+  // never got there. `eachFrame` looks on after every frame of the level.
+  bool Play(const std::function<void()>& setUp, const std::function<void()>& eachFrame = {}) {
+    tw->scenes().LoadScene(2);
+    bool setUpDone = false;
+    for (int frame = 0; frame < 60 * 400; ++frame) {
+      autopilot.BeforeFrame(*tw);
+      if (autopilot.done()) return true;
+      tw.Step();
+      game::GameEngine* engine = game::LevelController(*tw);
+      if (!engine || !engine->Stages[0]->activeInHierarchy()) continue;
+      if (!setUpDone && setUp) setUp();
+      setUpDone = true;
+      if (eachFrame) eachFrame();
+    }
+    return false;
+  }
+
+  std::ostringstream out;
+  TestWorld tw;
+  Autopilot autopilot;
+  std::vector<int> loaded;
+};
+
+struct FailureCase {
+  const char* name;
+  std::function<void(AutopilotRun&)> setUp;
+  double stageTimeout;
+  const char* line;
+};
+
+void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.name; }
+
+class AutopilotFailureTest : public testing::TestWithParam<FailureCase> {};
+
+// Each way a stage can fail is told by its cause, and the run goes back to the main menu.
+TEST_P(AutopilotFailureTest, ReportsTheCauseAndGoesToTheMainMenu) {
+  const FailureCase& c = GetParam();
+  AutopilotRun run(c.stageTimeout);
+  ASSERT_TRUE(run.Play([&] { c.setUp(run); })) << run.out.str();
+  EXPECT_EQ(Lines(run.out.str()), std::vector<std::string>{c.line});
+  EXPECT_FALSE(run.autopilot.succeeded());
+  // Level 1, then the main menu, and no level after it.
+  const auto menu = std::find(run.loaded.begin(), run.loaded.end(), 1);
+  ASSERT_NE(menu, run.loaded.end());
+  EXPECT_EQ(std::count(menu, run.loaded.end(), 2), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AutopilotFailureTest,
+    testing::Values(
+        // The route swerves off the road where the bank falls away into the gully.
+        FailureCase{"IntoTheGully",
+                    [](AutopilotRun& r) { r.route().waypoints = {{0, 0, 12}, {11, 0, 30}, {11, 0, 45}}; },
+                    Autopilot::kStageTimeout, "autopilot: level 1 stage 0 failed: Off the track"},
+        FailureCase{"Overheated", [](AutopilotRun& r) { r.truck().EngineHeat = 505.f; }, Autopilot::kStageTimeout,
+                    "autopilot: level 1 stage 0 failed: Overheated"},
+        // A route the truck drives but never finishes.
+        FailureCase{"Timeout", [](AutopilotRun& r) { r.route().waypoints = {{0, 0, 30}}; r.route().speed = 1.f; },
+                    20.0, "autopilot: level 1 stage 0 failed: timeout"},
+        FailureCase{"NoRoute", [](AutopilotRun& r) { r.route().waypoints.clear(); }, Autopilot::kStageTimeout,
+                    "autopilot: level 1 stage 0 failed: the route has no waypoints"}),
+    [](const testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
+
+TEST(Autopilot, AHotEngineStopsInTheSpringAtPAndDrivesOnCooled) {
+  AutopilotRun run;
+  float parkedAtZ = -1.f, heatOnLeaving = -1.f;
+  ASSERT_TRUE(run.Play([&] { run.truck().EngineHeat = 320.f; },
+                       [&] {
+                         if (parkedAtZ < 0.f && run.knob() == 0) parkedAtZ = run.truck().transform().position().z;
+                         if (parkedAtZ >= 0.f && heatOnLeaving < 0.f && run.knob() == 3)
+                           heatOnLeaving = run.truck().EngineHeat;
+                       }))
+      << run.out.str();
+  std::vector<std::string> lines = Lines(run.out.str());
+  ASSERT_GE(lines.size(), 1u);
+  EXPECT_TRUE(std::regex_match(lines[0], std::regex("autopilot: level 1 stage 0 finished in [0-9.]+ s"))) << lines[0];
+  // The spring lies across the road at z 20..30, the route's stop at 25.
+  EXPECT_GT(parkedAtZ, 20.f);
+  EXPECT_LT(parkedAtZ, 30.f);
+  EXPECT_GE(heatOnLeaving, 0.f);
+  EXPECT_LE(heatOnLeaving, 50.f);
+}
+
+// The whole game from level 1 on, in the real executable: every stage it comes to is finished,
+// in order, and the progress is stored.
+TEST(AutopilotRun, PlaysEveryStageFromLevelOneBackToTheMainMenu) {
+  TempDir dir;
+  ProcessResult r = RunBogwood({"--headless", "--scene", "2", "--autopilot", "--data-dir", dir.File("data"),
+                                "--print-store", "--seconds", "3000", "--log", dir.File("log.txt")});
+  EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+  const std::regex finished("autopilot: level ([0-9]+) stage ([0-9]+) finished in ([0-9]+\\.[0-9]) s");
+  std::map<int, int> stagesOfLevel;
+  int level = 1, next = 0;
+  for (const std::string& line : Lines(r.out)) {
+    if (line.rfind("autopilot:", 0) != 0) continue;
+    std::smatch m;
+    ASSERT_TRUE(std::regex_match(line, m, finished)) << line;
+    const int l = std::stoi(m[1]), s = std::stoi(m[2]);
+    if (l != level) {
+      EXPECT_EQ(l, level + 1) << line;
+      level = l;
+      next = 0;
+    }
+    EXPECT_EQ(s, next++) << line;
+    EXPECT_GT(std::stod(m[3]), 0.0) << line;
+    stagesOfLevel[l] = next;
+  }
+  ASSERT_GE(stagesOfLevel[1], 1) << r.out;
+  // Each level played through records its last stage and opens the next level.
+  for (const auto& [l, stages] : stagesOfLevel) {
+    EXPECT_NE(r.out.find("Level" + std::to_string(l) + "\tint\t" + std::to_string(stages - 1) + "\n"), std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("Level" + std::to_string(l + 1) + "\tint\t"), std::string::npos) << r.out;
+  }
+  // The result lines reach the log as well.
+  EXPECT_NE(ReadFile(dir.File("log.txt")).find("autopilot: level 1 stage 0 finished in"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace bw::test

@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "tests/support/ProcessRunner.h"
+
+namespace bw::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A copy of the game's data that a test may break.
+class DataCopy {
+ public:
+  DataCopy() { fs::copy(BOGWOOD_SOURCE_DATA, root(), fs::copy_options::recursive); }
+  std::string root() const { return dir_.File("data"); }
+  void Write(const std::string& name, const std::string& text) const { std::ofstream(root() + "/" + name) << text; }
+  // Replaces the first `from` in a file with `to`; false when it is not there.
+  bool Edit(const std::string& name, const std::string& from, const std::string& to) const {
+    std::string text = ReadFile(root() + "/" + name);
+    const size_t at = text.find(from);
+    if (at == std::string::npos) return false;
+    Write(name, text.replace(at, from.size(), to));
+    return true;
+  }
+  const TempDir& dir() const { return dir_; }
+
+ private:
+  TempDir dir_;
+};
+
+TEST(GameData, TheShippedDataHasNoFaults) {
+  ProcessResult r = RunBogwood({"--check-data"});
+  EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+  EXPECT_EQ(r.out, "data: no faults\n");
+}
+
+// Each broken copy is named by the check: the file and the place of the fault, exit status 1.
+TEST(GameData, TheCheckNamesTheFaultInABrokenCopy) {
+  struct Case {
+    const char* name;
+    const char* file;
+    const char* from;
+    const char* to;
+    const char* line;  // what the check's line holds
+  } cases[] = {
+      {"syntax", "scenes/level2.scene", "{", "{,", "scenes/level2.scene: line "},
+      {"unknown component", "prefabs/truck.prefab", "\"Rigidbody\"", "\"Rigidbdy\"",
+       "prefabs/truck.prefab: Truck: Rigidbdy: unknown component type \"Rigidbdy\""},
+      {"unknown field", "prefabs/truck.prefab", "\"angularDrag\"", "\"angularDrug\"",
+       "prefabs/truck.prefab: Truck: Rigidbody.angularDrug: Rigidbody has no field \"angularDrug\""},
+      {"wrong type", "prefabs/truck.prefab", "\"mass\": 20000", "\"mass\": \"heavy\"",
+       "prefabs/truck.prefab: Truck: Rigidbody.mass: expected a number, got \"heavy\""},
+      {"dangling path", "prefabs/truck.prefab", "\"COM\": \"COM\"", "\"COM\": \"CMO\"",
+       "prefabs/truck.prefab: Truck: ZVC_CarControllerV3.COM: no object at \"CMO\""},
+      {"missing resource", "prefabs/level-canvas.prefab", "\"generate\": \"Fan\"", "\"generate\": \"Fna\"",
+       "prefabs/level-canvas.prefab: Canvas: GameEngine.FanTexture: no generator \"Fna\""},
+      {"missing prefab", "scenes/level1.scene", "prefabs/truck.prefab", "prefabs/truk.prefab",
+       "no resource \"prefabs/truk.prefab\""},
+      {"stages against prices", "scenes/level1.scene", "\"prices\": [", "\"prices\": [7, ",
+       "scenes/level1.scene: Canvas: GameEngine: "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DataCopy data;
+    ASSERT_TRUE(data.Edit(c.file, c.from, c.to)) << c.file << " has no " << c.from;
+    ProcessResult r = RunBogwood({"--check-data", "--assets", data.root()});
+    EXPECT_EQ(r.exitCode, 1) << r.out;
+    EXPECT_NE(r.out.find(c.line), std::string::npos) << r.out;
+  }
+  // A prefab that places itself, by way of another.
+  DataCopy data;
+  data.Write("prefabs/loop-a.prefab", R"({"name": "A", "children": [{"instance": "prefabs/loop-b.prefab"}]})");
+  data.Write("prefabs/loop-b.prefab", R"({"name": "B", "children": [{"instance": "prefabs/loop-a.prefab"}]})");
+  ProcessResult r = RunBogwood({"--check-data", "--assets", data.root()});
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_NE(r.out.find("prefab cycle: prefabs/loop-a.prefab -> prefabs/loop-b.prefab -> prefabs/loop-a.prefab"),
+            std::string::npos)
+      << r.out;
+}
+
+// A level that cannot be built sends the player to the main menu, which says why and waits; the
+// store keeps what it held.
+TEST(GameData, ALevelThatCannotLoadReturnsToTheMenuWithANotice) {
+  DataCopy data;
+  data.Write("scenes/level2.scene", "{\"objects\": [");
+  TempDir run;
+  const std::string store = run.File("data");
+  ProcessResult first = RunBogwood({"--headless", "--assets", data.root(), "--data-dir", store, "--scene", "Level1",
+                                    "--script", run.Write("n.txt", "1.0 key n\n"), "--seconds", "2", "--print-store"});
+  ASSERT_EQ(first.exitCode, 0) << first.err;
+  ASSERT_NE(first.out.find("Money\tint\t"), std::string::npos) << first.out;
+
+  const std::string script = run.Write("s.txt", "2.0 print LoadFailure\n2.0 print PlayButton\n");
+  ProcessResult broken = RunBogwood({"--headless", "--assets", data.root(), "--data-dir", store, "--scene", "Level2",
+                                     "--script", script, "--seconds", "3", "--log", run.File("log.txt"),
+                                     "--print-store"});
+  ASSERT_EQ(broken.exitCode, 0) << broken.err;
+  EXPECT_NE(broken.err.find("scenes/level2.scene: line 1"), std::string::npos) << broken.err;
+  const std::string log = ReadFile(run.File("log.txt"));
+  EXPECT_NE(log.find("print LoadFailure active=1 text=\"That scene could not be loaded"), std::string::npos) << log;
+  EXPECT_NE(log.find("print PlayButton active=1"), std::string::npos) << log;
+  EXPECT_EQ(broken.out, first.out) << "the store is untouched";
+}
+
+}  // namespace
+}  // namespace bw::test
