@@ -2,6 +2,7 @@
 #include "content/generators/OnRoadGenerator.h"
 #include "content/generators/Registration.h"
 #include "content/generators/RigGenerator.h"
+#include "content/generators/RouteGenerator.h"
 #include "content/generators/ScatterGenerator.h"
 #include "content/generators/TerrainGenerator.h"
 #include "content/generators/TerrainShape.h"
@@ -21,6 +22,7 @@ void RegisterSceneryGenerators(TypeRegistry& types) {
                   true);
   types.Generator("Scatter", [](GenerateContext& g) { ScatterGenerator::Run(g, ScatterGenerator::kScatter); }, true);
   types.Generator("OnRoad", &OnRoadGenerator::Run);
+  types.Generator("RoadRoute", &RouteGenerator::Run);
   types.Generator("HumanoidRig", &RigGenerator::Run);
 }
 

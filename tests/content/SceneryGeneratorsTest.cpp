@@ -16,6 +16,7 @@
 #include "engine/scene/ReadContext.h"
 #include "engine/scene/SceneBuilder.h"
 #include "engine/scene/TypeRegistry.h"
+#include "game/flow/StageRoute.h"
 #include "tests/support/DataFolder.h"
 #include "tests/support/TestWorld.h"
 
@@ -63,7 +64,9 @@ const char* const kValley = R"({ "objects": [
   { "name": "Terrain", "generate": { "type": "Terrain", "size": [120, 200], "corner": [-60, -20], "resolution": 121,
       "road": { "points": [[0, 0, -20], [8, 3, 80], [-6, 6, 180]], "halfWidth": 5 },
       "banks": { "slope": 0.3, "max": 12, "blend": 10, "lift": 1 }, "swells": [] } },
-  { "name": "Bushes", "generate": { "type": "Undergrowth", "count": 30 } }
+  { "name": "Bushes", "generate": { "type": "Undergrowth", "count": 30 } },
+  { "name": "Stage", "generate": { "type": "RoadRoute", "from": 20, "to": 120, "spacing": 25 }, "children": [
+    { "name": "Finish", "generate": { "type": "OnRoad", "along": 120, "offset": 2, "height": 1 } } ] }
 ] })";
 
 TEST(SceneryGeneratorsTest, GroundIsLevelOnTheRoadAndRisesOffIt) {
@@ -127,6 +130,23 @@ TEST(SceneryGeneratorsTest, TreesStandOffTheRoadAndOnlyDrawnWorldsGetModels) {
   EXPECT_EQ(headless.Object("Bushes").transform().childCount(), 0);
   EXPECT_TRUE(drawn.Object("Terrain").transform().Find("Ground"));
   EXPECT_FALSE(headless.Object("Terrain").transform().Find("Ground"));
+}
+
+TEST(SceneryGeneratorsTest, StagePlacesAndRoutesFollowTheRoad) {
+  SceneryScene scene(kValley, false);
+  const TerrainShape& shape = *scene.Object("Terrain").GetComponent<TerrainShape>();
+  const RoadPoint finish = shape.RoadPointAt(120.f);
+  const Transform& gate = scene.Object("Finish").transform();
+  const Vector3 right{finish.direction.z, 0, -finish.direction.x};
+  const Vector3 expected = finish.position + right * 2.f + Vector3(0, 1, 0);
+  EXPECT_NEAR(Vector3::Distance(gate.position(), expected), 0.f, 0.05f);
+  EXPECT_NEAR(Vector3::Dot(gate.forward(), finish.direction), 1.f, 1e-4f);
+
+  const auto* route = scene.Object("Stage").GetComponent<game::StageRoute>();
+  ASSERT_TRUE(route);
+  ASSERT_EQ(route->waypoints.size(), 4u);  // 45, 70, 95 and the finish at 120
+  for (const Vector3& w : route->waypoints) EXPECT_LT(shape.RoadDistance(w.x, w.z), 0.01f);
+  EXPECT_NEAR(Vector3::Distance(route->waypoints.back(), finish.position), 0.f, 0.05f);
 }
 
 struct FaultCase {
