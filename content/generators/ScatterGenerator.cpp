@@ -34,7 +34,7 @@ namespace {
 
 struct Piece {
   Vector3 at, size;
-  float yaw;
+  Quaternion rotation;
   int shape;
   float along, offset;
 };
@@ -51,8 +51,16 @@ struct ScatterPlan {
   std::string avoid;
   float avoidGap = 0.f;
   bool shadows = true;
+  bool tilt = false;
   Ref<GameObject> root;
 };
+
+// The ground's up direction at (x, z), from the heights a metre either way.
+Vector3 GroundNormal(const TerrainShape& terrain, float x, float z) {
+  const float dx = terrain.HeightAt(x + 1.f, z) - terrain.HeightAt(x - 1.f, z);
+  const float dz = terrain.HeightAt(x, z + 1.f) - terrain.HeightAt(x, z - 1.f);
+  return Vector3(-dx, 2.f, -dz).normalized();
+}
 
 float Draw(Random& r, float lo, float hi) { return r.Range(std::min(lo, hi), std::max(lo, hi)); }
 
@@ -83,7 +91,10 @@ void Lay(const ScatterPlan& plan, const TerrainShape& terrain) {
     if (crowded) continue;
     // Sunk a little, so no slope shows daylight under it.
     const Vector3 at = spot->position + Vector3(0, plan.lift - plan.sink * size.y, 0);
-    pieces.push_back({at, size, yaw, shape, spot->along, spot->offset});
+    Quaternion rotation = Quaternion::Euler(0, yaw, 0);
+    if (plan.tilt)
+      rotation = Quaternion::FromToRotation(Vector3::up(), GroundNormal(terrain, at.x, at.z)) * rotation;
+    pieces.push_back({at, size, rotation, shape, spot->along, spot->offset});
   }
   std::sort(pieces.begin(), pieces.end(), [](const Piece& a, const Piece& b) {
     return (a.offset < 0.f) != (b.offset < 0.f) ? a.offset < 0.f : a.along < b.along;
@@ -92,7 +103,7 @@ void Lay(const ScatterPlan& plan, const TerrainShape& terrain) {
     const Piece& piece = pieces[i];
     GameObject& obj = scene.CreateGameObject(plan.name + "_" + std::to_string(i), &root->transform());
     obj.transform().SetPosition(piece.at);
-    obj.transform().SetRotation(Quaternion::Euler(0, piece.yaw, 0));
+    obj.transform().SetRotation(piece.rotation);
     obj.transform().SetLocalScale(piece.size);
     obj.AddComponent<MeshFilter>().SetSharedMesh(plan.meshes[static_cast<size_t>(piece.shape)]);
     auto& renderer = obj.AddComponent<MeshRenderer>();
@@ -122,6 +133,7 @@ void ScatterGenerator::Run(GenerateContext& g, const Defaults& d) {
   plan->avoid = p.Get<std::string>("avoid", "Tree");
   plan->avoidGap = p.Get("avoidGap", d.avoidGap);
   plan->shadows = p.Get("shadows", true);
+  plan->tilt = p.Get("tilt", false);
 
   if (p.Has("meshes")) {
     p.Read("meshes", plan->meshes);

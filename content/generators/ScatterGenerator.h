@@ -14,7 +14,8 @@ namespace bw::content {
 // (boulders, bushes the trucks push through, snow patches), so they are made in drawn worlds
 // only. They keep clear of the trees, and are merged into one static batch on the generator's
 // object, made in order along each side of the road so what the camera sees of a side is a run
-// of neighbours in the batch. The three differ only in their defaults.
+// of neighbours in the batch. With "tilt" each piece leans with the ground's slope (snow patches,
+// fallen leaves). The three differ only in their defaults.
 class ScatterGenerator {
  public:
   struct Defaults {

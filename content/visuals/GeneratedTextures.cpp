@@ -73,8 +73,9 @@ class GrassPainter {
     c = Scaled(c, 0.82f + 0.36f * grain);
     if (look_.snow <= 0.f) return c;
     // Fractal noise mostly lies in 0.3..0.7: the threshold walks that span as the share grows.
-    const float threshold = 0.72f - 0.44f * std::clamp(look_.snow, 0.f, 1.f);
-    const float drift = SmoothStep(threshold, threshold + 0.06f, drifts_.Fractal(x * 0.5f, y * 0.5f, 3));
+    const float threshold = 0.68f - 0.44f * std::clamp(look_.snow, 0.f, 1.f);
+    // Small drifts with soft edges: bigger ones would show the texture's repeat.
+    const float drift = SmoothStep(threshold, threshold + 0.1f, drifts_.Fractal(x * 0.5f, y * 0.5f, 3));
     return Mix(c, Scaled(look_.snowColor, 0.93f + 0.07f * grain), drift);
   }
 
