@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -31,6 +32,11 @@ std::string DescribeObject(World& world, std::string_view name) {
   if (auto* toggle = obj->GetComponent<Toggle>()) line += std::string(" isOn=") + (toggle->isOn() ? "1" : "0");
   if (auto* image = obj->GetComponent<Image>(); image && image->type == Image::Type::Filled)
     line += " fill=" + Number(image->fillAmount());
+  // Things in the world (not on the screen) say where they are, so a scripted run can be followed.
+  if (!obj->GetComponent<RectTransform>()) {
+    const Vector3 p = obj->transform().position();
+    line += " at=" + Number(p.x) + "," + Number(p.y) + "," + Number(p.z);
+  }
   return line;
 }
 

@@ -19,7 +19,9 @@
 #include "app/ScriptPlayer.h"
 #include "app/StderrSilence.h"
 #include "app/StorePrinter.h"
-#include "content/Scenes.h"
+#include "content/types/ContentTypes.h"
+#include "engine/scene/DataBuildList.h"
+#include "game/common/SceneNames.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
@@ -213,7 +215,17 @@ int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
   for (const auto& root : roots) rootList += (rootList.empty() ? "" : ", ") + root.string();
   world.log().Info("assets: " + rootList);
   if (!StartSound(world, options)) return 1;
-  world.scenes().SetBuildList(content::MakeBuildList());
+  {
+    DataReport report(&world.log());
+    BuildList list;
+    if (!DataBuildList::Read(Resources::Of(world), content::ContentTypes(), report, list)) {
+      err << "bogwood: the game's build list cannot be read, so there is nothing to play\n";
+      return 2;
+    }
+    world.scenes().SetBuildList(std::move(list));
+  }
+  // A scene that cannot be built leaves the player in the main menu, told why.
+  world.scenes().SetFallbackIndex(game::scenes::kMainMenu);
   // Headless and screenshot runs build one scene step per frame so they play out the same on any
   // machine.
   if (options.headless || !options.screenshots.empty()) world.scenes().SetStepsPerFrame(1);

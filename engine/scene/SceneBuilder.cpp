@@ -275,8 +275,10 @@ class Build : public std::enable_shared_from_this<Build> {
     GameObject* obj = g.object.get();
     if (!obj) return;
     ReadContext& ctx = *ctx_;
-    ctx.place = {g.node->file, g.node->path, "generate"};
-    ctx.scope = {&obj->scene(), ScopeOf(g.scopes, g.node->file), obj};
+    // A generator placed by the file that instanced a prefab resolves where that file's paths do.
+    const std::string& file = FileOf(*g.node, "generate");
+    ctx.place = {file, g.node->path, "generate"};
+    ctx.scope = {&obj->scene(), ScopeOf(g.scopes, file), obj};
     const Json& spec = g.node->spec.at("generate");
     const std::string name = spec.is_object() && spec.contains("type") && spec["type"].is_string()
                                  ? spec["type"].get<std::string>()
