@@ -32,6 +32,25 @@ class Noise {
   std::uint64_t state_;
 };
 
+// sin(start + step * i) for i = 0, 1, 2, ...: a point turned by a fixed angle each sample, one
+// multiply-add pair per sample instead of a sine; drift over a clip's length stays far below a
+// 16-bit sample's step.
+class Phasor {
+ public:
+  Phasor(double start, double step)
+      : c_(std::cos(start)), s_(std::sin(start)), cs_(std::cos(step)), sn_(std::sin(step)) {}
+  double Next() {
+    const double v = s_;
+    const double c = c_ * cs_ - s_ * sn_;
+    s_ = s_ * cs_ + c_ * sn_;
+    c_ = c;
+    return v;
+  }
+
+ private:
+  double c_, s_, cs_, sn_;
+};
+
 int Samples(double seconds) { return static_cast<int>(std::lround(seconds * kRate)); }
 double TimeOf(int i) { return i / kRate; }
 
@@ -46,8 +65,8 @@ std::vector<double> LoopingNoise(int n, double lowHz, double highHz, int partial
     const int cycles = lowCycles + static_cast<int>(noise.Bits() % static_cast<std::uint64_t>(highCycles - lowCycles + 1));
     const double phase = noise.Unit() * kTwoPi;
     const double amp = 0.5 + 0.5 * noise.Unit();
-    const double step = kTwoPi * cycles / n;
-    for (int i = 0; i < n; ++i) out[static_cast<size_t>(i)] += amp * std::sin(step * i + phase);
+    Phasor wave(phase, kTwoPi * cycles / n);
+    for (int i = 0; i < n; ++i) out[static_cast<size_t>(i)] += amp * wave.Next();
   }
   return out;
 }
@@ -91,11 +110,13 @@ std::shared_ptr<AudioClip> EngineHumLoop() {
   constexpr double kFundamental = 40;
   constexpr double kHarmonics[] = {1.0, 0.7, 0.5, 0.35, 0.2, 0.12};
   std::vector<double> s(static_cast<size_t>(n));
+  std::vector<Phasor> harmonics;
+  for (int h = 0; h < 6; ++h) harmonics.emplace_back(h * 0.9, kTwoPi * kFundamental * (h + 1) / kRate);
+  Phasor beat(0.0, kTwoPi * 20 / kRate);
   for (int i = 0; i < n; ++i) {
-    const double t = TimeOf(i);
     double v = 0;
-    for (int h = 0; h < 6; ++h) v += kHarmonics[h] * std::sin(kTwoPi * kFundamental * (h + 1) * t + h * 0.9);
-    const double firing = 1.0 + 0.25 * std::sin(kTwoPi * 20 * t);  // the cylinders' beat
+    for (int h = 0; h < 6; ++h) v += kHarmonics[h] * harmonics[static_cast<size_t>(h)].Next();
+    const double firing = 1.0 + 0.25 * beat.Next();  // the cylinders' beat
     s[static_cast<size_t>(i)] = v * firing + 0.06 * hiss[static_cast<size_t>(i)];
   }
   return Finish("EngineHum", s, 0.8);

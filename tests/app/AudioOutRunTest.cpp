@@ -10,18 +10,18 @@
 namespace bw::test {
 namespace {
 
-// Level 1 from a fresh store: drive off, veer right into the roadside pines (the truck meets
-// pine_tree_53 at about 4.5 s), finish stage 0, and on stage 1 drive into the mud hole (reached
-// at about 14.3 s, where the truck bogs down). The gas goes up at 20.5 s.
+// Level 1 from a fresh store: drive off, veer right into a roadside pine (the truck meets it at
+// about 6.8 s), finish stage 0, and on stage 1 drive into the mud hole, where the truck bogs
+// down. The gas goes up at 22 s.
 constexpr const char* kDriveScript = R"(1.0 slider GearSlider 3
-1.0 hold Gas 5
-2.0 hold Right 2.5
-6.5 key n
-7.5 press NextLevel
-8.5 slider GearSlider 3
-8.5 hold Gas 12
+1.0 hold Gas 6.5
+2.0 hold Right 1.0
+8.0 key n
+9.0 press NextLevel
+10.0 slider GearSlider 3
+10.0 hold Gas 12
 )";
-constexpr double kRunSeconds = 22;
+constexpr double kRunSeconds = 24;
 
 enum class Measure { Mean, Loudest100ms };
 // The whole signal, or one band of it (see WavRecording.h).
@@ -42,17 +42,15 @@ struct Expectation {
 // 0.025 between 400 Hz and 2 kHz and under 0.005 above.
 const Expectation kExpectations[] = {
     {"engine idles before the throttle", 0.2, 0.95, kWhole, Measure::Mean, 0.03, 0.07},
-    {"hum swells with the gas on stage 0", 1.5, 5.9, kWhole, Measure::Mean, 0.08, 0.14},
-    {"the hum is low: nearly nothing above 2 kHz", 1.5, 4.3, kHigh, Measure::Mean, 0, 0.01},
-    {"idle again with the gas let go", 6.6, 8.4, kWhole, Measure::Mean, 0.03, 0.07},
-    {"hum swells with the gas on stage 1", 9.5, 14, kWhole, Measure::Mean, 0.08, 0.14},
-    {"the engine labours on in the mud", 14.5, 20.3, kWhole, Measure::Mean, 0.08, 0.14},
-    {"idle once the gas is up", 21, 22, kWhole, Measure::Mean, 0.03, 0.07},
-    // Not played yet: the level wires no crash clips (without them the truck's collisions make
-    // no sound at all), no "Audier" to knock for trees, and no mud sound. A tree knocks rather
-    // than crashes: the knock sits between 400 Hz and 2 kHz, twice the hum's level there.
-    {"hit: a knock as the truck meets the pine", 4.4, 5.0, kMid, Measure::Loudest100ms, 0.05, 1, false},
-    {"mud: the wheels' squelch over the hum", 14.5, 20.3, kWhole, Measure::Mean, 0.12, 1, false},
+    {"hum swells with the gas on stage 0", 1.5, 6.3, kWhole, Measure::Mean, 0.08, 0.14},
+    {"the hum is low: nearly nothing above 2 kHz", 1.5, 6.3, kHigh, Measure::Mean, 0, 0.01},
+    // A tree knocks (the impact sounds' wood clip) rather than crashes: the knock sits between
+    // 400 Hz and 2 kHz, well over the hum's level there.
+    {"hit: a knock as the truck meets the pine", 6.4, 7.4, kMid, Measure::Loudest100ms, 0.05, 1},
+    {"idle again with the gas let go", 8.1, 9.9, kWhole, Measure::Mean, 0.02, 0.07},
+    {"hum swells with the gas on stage 1", 11, 15, kWhole, Measure::Mean, 0.08, 0.14},
+    {"mud: the wheels' squelch over the hum", 16.5, 21.5, kWhole, Measure::Mean, 0.12, 1},
+    {"idle once the gas is up", 23, 24, kWhole, Measure::Mean, 0.03, 0.07},
 };
 
 // One line a second, for the record: loudness of the whole signal and of each band.

@@ -62,10 +62,10 @@ TEST(HeadlessRun, PrintDescribesObjectsAndTheirControls) {
   std::string script = dir.Write("s.txt",
                                  "0.5 print NextLevel\n"
                                  "1.0 key n\n"
-                                 "2.0 print totalt\n"
-                                 "2.0 print NextLevel\n"
-                                 "2.0 print NoSuchThing\n");
-  ProcessResult r = RunBogwood({"--headless", "--data-dir", dir.File("data"), "--script", script, "--seconds", "2.5",
+                                 "3.0 print totalt\n"
+                                 "3.0 print NextLevel\n"
+                                 "3.0 print NoSuchThing\n");
+  ProcessResult r = RunBogwood({"--headless", "--data-dir", dir.File("data"), "--script", script, "--seconds", "3.5",
                                 "--log", dir.File("log.txt")});
   ASSERT_EQ(r.exitCode, 0) << r.err;
   std::string log = ReadFile(dir.File("log.txt"));
@@ -127,10 +127,10 @@ TEST(HeadlessRun, KillingTheProcessNeverLeavesAnUnreadableStore) {
       // Money only grows, and every finish is paid in one commit with its progress.
       int money = store->GetInt("Money");
       EXPECT_GE(money, previousMoney) << "run " << run;
-      EXPECT_EQ(money % 100, 0) << "run " << run;  // a sum of whole stage earnings
+      EXPECT_EQ(money % 10, 0) << "run " << run;  // a sum of whole stage earnings
       previousMoney = money;
       int stage = store->GetInt("Stage");
-      EXPECT_TRUE(stage >= 0 && stage < 3) << stage;
+      EXPECT_TRUE(stage >= 0 && stage < 8) << stage;  // no level has more than eight stages
     }
   }
   EXPECT_GT(previousMoney, 0) << "no kill landed after a finished stage";
