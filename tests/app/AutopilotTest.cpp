@@ -10,14 +10,15 @@
 #include <string>
 #include <vector>
 
-#include "content/Scenes.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Slider.h"
+#include "game/common/SceneNames.h"
 #include "game/flow/GameEngine.h"
 #include "game/flow/StageReport.h"
 #include "game/flow/StageRoute.h"
 #include "game/truck/ZVC_CarControllerV3.h"
 #include "tests/support/ProcessRunner.h"
+#include "tests/support/TestAssets.h"
 #include "tests/support/TestWorld.h"
 
 namespace bw::test {
@@ -36,7 +37,7 @@ std::vector<std::string> Lines(const std::string& text) {
 // right after stage 0 has begun.
 struct AutopilotRun {
   explicit AutopilotRun(double stageTimeout = Autopilot::kStageTimeout) : autopilot(out, stageTimeout) {
-    tw->scenes().SetBuildList(content::MakeBuildList());
+    tw->scenes().SetBuildList(UseGameData(*tw));
     tw->scenes().SetStepsPerFrame(1);
     tw->scenes().sceneLoaded.AddListener([this](Scene& scene) { loaded.push_back(scene.buildIndex()); });
     autopilot.Attach(*tw);
@@ -46,14 +47,15 @@ struct AutopilotRun {
   game::StageRoute& route() { return *tw->FindIncludingInactive("Stage0")->GetComponent<game::StageRoute>(); }
   int knob() { return static_cast<int>(tw->Find("GearSlider")->GetComponent<Slider>()->value()); }
 
-  // Plays from level 1's stage 0 until the autopilot is back at the main menu; false when it
-  // never got there. `eachFrame` looks on after every frame of the level.
-  bool Play(const std::function<void()>& setUp, const std::function<void()>& eachFrame = {}) {
+  // Plays from level 1's stage 0 until the autopilot is back at the main menu, or has said
+  // `lines` lines when that is given; false when it never got there. `eachFrame` looks on after
+  // every frame of the level.
+  bool Play(const std::function<void()>& setUp, const std::function<void()>& eachFrame = {}, size_t lines = 0) {
     tw->scenes().LoadScene(2);
     bool setUpDone = false;
     for (int frame = 0; frame < 60 * 400; ++frame) {
       autopilot.BeforeFrame(*tw);
-      if (autopilot.done()) return true;
+      if (autopilot.done() || (lines > 0 && Lines(out.str()).size() >= lines)) return true;
       tw.Step();
       game::GameEngine* engine = game::LevelController(*tw);
       if (!engine || !engine->Stages[0]->activeInHierarchy()) continue;
@@ -99,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // The route swerves off the road where the bank falls away into the gully.
         FailureCase{"IntoTheGully",
-                    [](AutopilotRun& r) { r.route().waypoints = {{0, 0, 12}, {11, 0, 30}, {11, 0, 45}}; },
+                    [](AutopilotRun& r) { r.route().waypoints = {{0, 0, 8}, {7, 1, 18}, {13, 3.5, 32}, {13, 3.5, 45}}; },
                     Autopilot::kStageTimeout, "autopilot: level 1 stage 0 failed: Off the track"},
         FailureCase{"Overheated", [](AutopilotRun& r) { r.truck().EngineHeat = 505.f; }, Autopilot::kStageTimeout,
                     "autopilot: level 1 stage 0 failed: Overheated"},
@@ -118,7 +120,8 @@ TEST(Autopilot, AHotEngineStopsInTheSpringAtPAndDrivesOnCooled) {
                          if (parkedAtZ < 0.f && run.knob() == 0) parkedAtZ = run.truck().transform().position().z;
                          if (parkedAtZ >= 0.f && heatOnLeaving < 0.f && run.knob() == 3)
                            heatOnLeaving = run.truck().EngineHeat;
-                       }))
+                       },
+                       1))
       << run.out.str();
   std::vector<std::string> lines = Lines(run.out.str());
   ASSERT_GE(lines.size(), 1u);
@@ -130,8 +133,23 @@ TEST(Autopilot, AHotEngineStopsInTheSpringAtPAndDrivesOnCooled) {
   EXPECT_LE(heatOnLeaving, 50.f);
 }
 
-// The whole game from level 1 on, in the real executable: every stage it comes to is finished,
-// in order, and the progress is stored.
+// Level -> its stage count, as the game's data builds each level of the build list.
+std::map<int, int> StagesInTheGame() {
+  TestWorld tw;
+  tw->scenes().SetBuildList(UseGameData(*tw));
+  std::map<int, int> stages;
+  for (int index = game::scenes::kFirstLevel; index < tw->scenes().sceneCountInBuildSettings(); ++index) {
+    std::string failure;
+    auto scene = tw->scenes().BuildDetached(tw->scenes().buildList().NameOf(index), failure);
+    GameObject* canvas = scene ? scene->Find("Canvas", true) : nullptr;
+    auto* engine = canvas ? canvas->GetComponent<game::GameEngine>() : nullptr;
+    stages[game::scenes::LevelOfBuildIndex(index)] = engine ? engine->MaxStage : -1;
+  }
+  return stages;
+}
+
+// The whole game from level 1 on, in the real executable: every stage of every level is
+// finished, in order, and the progress is stored.
 TEST(AutopilotRun, PlaysEveryStageFromLevelOneBackToTheMainMenu) {
   TempDir dir;
   ProcessResult r = RunBogwood({"--headless", "--scene", "2", "--autopilot", "--data-dir", dir.File("data"),
@@ -154,7 +172,7 @@ TEST(AutopilotRun, PlaysEveryStageFromLevelOneBackToTheMainMenu) {
     EXPECT_GT(std::stod(m[3]), 0.0) << line;
     stagesOfLevel[l] = next;
   }
-  ASSERT_GE(stagesOfLevel[1], 1) << r.out;
+  EXPECT_EQ(stagesOfLevel, StagesInTheGame()) << r.out;
   // Each level played through records its last stage and opens the next level.
   for (const auto& [l, stages] : stagesOfLevel) {
     EXPECT_NE(r.out.find("Level" + std::to_string(l) + "\tint\t" + std::to_string(stages - 1) + "\n"), std::string::npos)
