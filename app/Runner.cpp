@@ -20,7 +20,6 @@
 #include "app/StderrSilence.h"
 #include "app/StorePrinter.h"
 #include "content/types/ContentTypes.h"
-#include "engine/scene/DataBuildList.h"
 #include "game/common/SceneNames.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Resources.h"
@@ -218,7 +217,7 @@ int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
   {
     DataReport report(&world.log());
     BuildList list;
-    if (!DataBuildList::Read(Resources::Of(world), content::ContentTypes(), report, list)) {
+    if (!content::ReadGameBuildList(world, report, list)) {
       err << "bogwood: the game's build list cannot be read, so there is nothing to play\n";
       return 2;
     }

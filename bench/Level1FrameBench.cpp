@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "content/Scenes.h"
 #include "engine/core/World.h"
 #include "engine/platform/Store.h"
 #include "engine/platform/Window.h"
@@ -78,7 +77,7 @@ void BM_Level1Frame(benchmark::State& state) {
     World world(WorldOptions{":memory:", 1, false, false});
     Renderer& renderer = bench::AddRenderer(world, *window);
     world.store().SetInt(game::keys::kQlty, quality);
-    world.scenes().SetBuildList(content::MakeBuildList());
+    bench::UseGameData(world);
     world.scenes().LoadScene(game::scenes::kFirstLevel);
     // Loaded, started, the truck settled on its springs and every shader and mesh on the GPU.
     for (int i = 0; i < 120; ++i) world.Frame(1.0 / 60);

@@ -6,10 +6,6 @@
 #include <new>
 
 #include "bench/OffscreenBench.h"
-#include "content/Scenes.h"
-#include "content/types/ContentTypes.h"
-#include "engine/core/Resources.h"
-#include "engine/scene/DataBuildList.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "game/common/SceneNames.h"
@@ -47,20 +43,11 @@ namespace {
 
 using namespace bw;
 
-// Builds level 1 at once (every step in one frame) into a fresh world and reports the build's
-// time and the heap's peak above what the empty world held. `drawn` adds an offscreen renderer,
-// so the meshes, textures and materials are made too.
-BuildList DataList(World& world) {
-  Resources::Of(world).SetRoots({BOGWOOD_SOURCE_DATA, BOGWOOD_BUILD_ASSETS});
-  DataReport report;
-  BuildList list;
-  DataBuildList::Read(Resources::Of(world), content::ContentTypes(), report, list);
-  return list;
-}
-
+// Builds level 1 from the game's data at once (every step in one frame) into a fresh world and
+// reports the build's time and the heap's peak above what the empty world held. `drawn` adds an
+// offscreen renderer, so the meshes, textures and materials are made too.
 void BM_Level1Load(benchmark::State& state) {
   const bool drawn = state.range(0) != 0;
-  const bool fromData = state.range(1) != 0;
   std::unique_ptr<Window> window;
   if (drawn) {
     window = bench::OpenOffscreenWindow(state);
@@ -73,7 +60,7 @@ void BM_Level1Load(benchmark::State& state) {
     {
       World world(WorldOptions{":memory:", 1, false, false});
       if (drawn) bench::AddRenderer(world, *window);
-      world.scenes().SetBuildList(fromData ? DataList(world) : content::MakeBuildList());
+      bench::UseGameData(world);
       const long long base = heapNow.load();
       heapPeak = base;
       state.ResumeTiming();
@@ -88,13 +75,6 @@ void BM_Level1Load(benchmark::State& state) {
   state.counters["peak_heap_MB"] = static_cast<double>(peakAbove) / (1024.0 * 1024.0);
   state.counters["objects"] = objects;
 }
-BENCHMARK(BM_Level1Load)
-    ->ArgNames({"drawn", "data"})
-    ->Args({0, 0})
-    ->Args({0, 1})
-    ->Args({1, 0})
-    ->Args({1, 1})
-    ->Unit(benchmark::kMillisecond)
-    ->MinTime(2);
+BENCHMARK(BM_Level1Load)->ArgNames({"drawn"})->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2);
 
 }  // namespace

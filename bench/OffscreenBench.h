@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "content/types/ContentTypes.h"
+#include "engine/core/Resources.h"
 #include "engine/core/World.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Renderer.h"
@@ -27,6 +29,15 @@ inline std::unique_ptr<bw::Window> OpenOffscreenWindow(benchmark::State& state) 
   auto window = bw::Window::Open(options, error);
   if (!window) state.SkipWithError(("no OpenGL context: " + error).c_str());
   return window;
+}
+
+// Points the world at the game's own data and gives it the game's build list.
+inline void UseGameData(bw::World& world) {
+  bw::Resources::Of(world).SetRoots({BOGWOOD_SOURCE_DATA, BOGWOOD_BUILD_ASSETS});
+  bw::DataReport report;
+  bw::BuildList list;
+  bw::content::ReadGameBuildList(world, report, list);
+  world.scenes().SetBuildList(std::move(list));
 }
 
 inline bw::Renderer& AddRenderer(bw::World& world, const bw::Window& window) {

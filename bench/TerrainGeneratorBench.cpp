@@ -1,28 +1,20 @@
 // Load cost of the ground: the Terrain generator from scene data with the wooded valley's
-// parameters, against the valley's ground built in code, headless (heights and collider) and
-// drawn (also the textures, the chunk meshes and their batch). The drawn runs need no GPU: the
-// meshes are made on the CPU and uploaded at the first draw, which neither path times.
+// parameters and with a winding mountain road, headless (heights and collider) and drawn (also
+// the textures, the chunk meshes and their batch). The drawn runs need no GPU: the meshes are
+// made on the CPU and uploaded at the first draw, which is not timed.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
 
-#include <algorithm>
-#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
-#include "content/Level1Terrain.h"
-#include "content/generators/TerrainShape.h"
 #include "content/types/ContentTypes.h"
-#include "content/visuals/Level1Materials.h"
-#include "content/visuals/Level1Scenery.h"
-#include "content/visuals/TerrainMesh.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
-#include "engine/physics/TerrainCollider.h"
 #include "engine/scene/SceneBuilder.h"
 
 namespace bw {
@@ -61,34 +53,6 @@ class SceneFolder {
   fs::path dir_;
 };
 
-// The valley's ground as the code-built level makes it.
-void AddCodedGround(SceneSteps& steps, bool drawn) {
-  steps.Add([](Scene& scene) {
-    const int n = content::Level1Terrain::kResolution;
-    std::vector<float> heights(static_cast<size_t>(n) * n);
-    for (int z = 0; z < n; ++z)
-      for (int x = 0; x < n; ++x) {
-        const float wx = content::Level1Terrain::kCorner.x + content::Level1Terrain::kSizeX * static_cast<float>(x) / (n - 1);
-        const float wz = content::Level1Terrain::kCorner.z + content::Level1Terrain::kSizeZ * static_cast<float>(z) / (n - 1);
-        heights[static_cast<size_t>(z) * n + x] = content::Level1Terrain::HeightAt(wx, wz);
-      }
-    GameObject& terrain = scene.CreateGameObject("Terrain");
-    terrain.transform().SetPosition(content::Level1Terrain::kCorner);
-    auto& ground = terrain.AddComponent<TerrainCollider>();
-    ground.SetSize(content::Level1Terrain::kSizeX, content::Level1Terrain::kSizeZ);
-    ground.SetHeights(n, std::move(heights));
-  });
-  if (!drawn) return;
-  auto materials = std::make_shared<content::Level1Materials>();
-  steps.Add([materials](Scene&) {
-    *materials = content::Level1Materials::Make();
-    materials->PaintGround();
-  });
-  for (int row = 0; row < content::TerrainMesh::kChunksPerSide; ++row)
-    steps.Add([materials, row](Scene& scene) { content::Level1Scenery::AddGroundRow(scene, *materials, row); });
-  steps.Add([](Scene& scene) { content::Level1Scenery::BatchGround(scene); });
-}
-
 // Builds the scene at once in a fresh world per iteration and times the build alone.
 template <class Recipe>
 void TimeLoads(benchmark::State& state, const fs::path& assets, Recipe recipe) {
@@ -121,32 +85,8 @@ void BM_ValleyGroundFromData(benchmark::State& state) {
     SceneBuilder::AddSteps(steps, content::ContentTypes(), "scenes/x.scene", options);
   });
 
-  // How far the data-built ground lies from the coded one, over the coded one's own grid.
-  World world(WorldOptions{":memory:", 1, false, false});
-  Resources::Of(world).SetRoots({folder.dir()});
-  BuildList list;
-  list.Add("X", [options](SceneSteps& steps) {
-    SceneBuilder::AddSteps(steps, content::ContentTypes(), "scenes/x.scene", options);
-  });
-  world.scenes().SetBuildList(std::move(list));
-  world.scenes().LoadScene("X");
-  world.Frame(1.0 / 60);
-  float worst = 0.f;
-  if (GameObject* t = world.activeScene().Find("Terrain"))
-    if (const auto* shape = t->GetComponent<content::TerrainShape>())
-      for (float z = -100.f; z <= 300.f; z += 400.f / 255.f)
-        for (float x = -200.f; x <= 200.f; x += 400.f / 255.f)
-          worst = std::max(worst, std::fabs(shape->HeightAt(x, z) - content::Level1Terrain::HeightAt(x, z)));
-  state.counters["max_height_diff_m"] = worst;
 }
 BENCHMARK(BM_ValleyGroundFromData)->ArgNames({"drawn"})->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(1);
-
-void BM_ValleyGroundInCode(benchmark::State& state) {
-  const bool drawn = state.range(0) != 0;
-  SceneFolder folder(kValleyGround);
-  TimeLoads(state, folder.dir(), [drawn](SceneSteps& steps) { AddCodedGround(steps, drawn); });
-}
-BENCHMARK(BM_ValleyGroundInCode)->ArgNames({"drawn"})->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(1);
 
 void BM_WindingGroundFromData(benchmark::State& state) {
   const bool drawn = state.range(0) != 0;

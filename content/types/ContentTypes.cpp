@@ -1,5 +1,8 @@
 #include "content/types/ContentTypes.h"
 
+#include "engine/core/Resources.h"
+#include "engine/scene/DataBuildList.h"
+
 namespace bw::content {
 
 std::shared_ptr<const TypeRegistry> ContentTypes() {
@@ -14,6 +17,10 @@ std::shared_ptr<const TypeRegistry> ContentTypes() {
     return std::shared_ptr<const TypeRegistry>(std::move(types));
   }();
   return table;
+}
+
+bool ReadGameBuildList(World& world, DataReport& report, BuildList& out) {
+  return DataBuildList::Read(Resources::Of(world), ContentTypes(), report, out);
 }
 
 }  // namespace bw::content

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "engine/core/SceneManager.h"
+#include "engine/scene/DataReport.h"
 #include "engine/scene/TypeRegistry.h"
 
 namespace bw::content {
@@ -9,6 +11,10 @@ namespace bw::content {
 // Every component type, generator and resource maker the game's data can name, registered once
 // for the process.
 std::shared_ptr<const TypeRegistry> ContentTypes();
+
+// The game's build list, read from the data the world's resources point at; false (with the
+// faults reported) when it cannot be read.
+bool ReadGameBuildList(World& world, DataReport& report, BuildList& out);
 
 // The parts of the table, one per layer.
 void RegisterEngineTypes(TypeRegistry& types);     // engine components, file loaders, materials

@@ -5,7 +5,6 @@
 #include "content/types/ContentTypes.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
-#include "engine/scene/DataBuildList.h"
 #include "engine/scene/SceneBuilder.h"
 
 namespace bw::test {
@@ -20,7 +19,7 @@ BuildList UseGameData(World& world, const std::vector<std::filesystem::path>& ro
   Resources::Of(world).SetRoots(roots);
   DataReport report(&world.log());
   BuildList list;
-  if (!DataBuildList::Read(Resources::Of(world), content::ContentTypes(), report, list))
+  if (!content::ReadGameBuildList(world, report, list))
     throw std::runtime_error("the game's build list cannot be read: " +
                              (report.errors().empty() ? std::string("?") : report.errors().front()));
   return list;
