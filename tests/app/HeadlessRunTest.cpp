@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <string>
+#include <vector>
+
 #include <random>
 #include <sstream>
 
@@ -27,6 +31,34 @@ TEST(HeadlessRun, FinishingStageZeroAndGoingOnRecordsProgressAndMoney) {
   size_t first = log.find("[info] 2\n");
   ASSERT_NE(first, std::string::npos) << log;
   EXPECT_NE(log.find("[info] 2\n", first + 1), std::string::npos) << log;
+}
+
+// From level 1's first stage on a fresh store, finishing each stage with `n` and going on with
+// Next plays every stage of every level in turn and then comes back to the main menu; the store
+// keeps each level's progress. (Level 1 has 7 stages, level 2 7 and level 3 6.)
+TEST(HeadlessRun, FinishingEveryStageWithNAndNextPlaysEveryLevelThenTheMainMenu) {
+  TempDir dir;
+  std::ostringstream script;
+  constexpr int kStages = 7 + 7 + 6;
+  for (int i = 0; i < kStages; ++i) script << 1.0 + 2.0 * i << " key n\n" << 1.8 + 2.0 * i << " press NextLevel\n";
+  ProcessResult r = RunBogwood({"--headless", "--scene", "Level1", "--data-dir", dir.File("data"), "--script",
+                                dir.Write("s.txt", script.str()), "--seconds", std::to_string(2.0 * kStages + 1.5),
+                                "--log", dir.File("log.txt"), "--print-store"});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  for (const char* line : {"Level1\tint\t6\n", "Level2\tint\t6\n", "Level3\tint\t5\n", "PlayedLastlevel\tint\t4\n"})
+    EXPECT_NE(r.out.find(line), std::string::npos) << line << r.out;
+  // Loading names what it loads: level 1's stages, then level 2 (build index 3), level 3 (4),
+  // and after the last stage the main menu (1); never a level past the last, never itself.
+  std::vector<std::string> loads;
+  std::istringstream log(ReadFile(dir.File("log.txt")));
+  for (std::string line; std::getline(log, line);)
+    if (line.size() == 8 && line.rfind("[info] ", 0) == 0 && std::isdigit(static_cast<unsigned char>(line[7])))
+      loads.push_back(line.substr(7));
+  std::vector<std::string> expected(6, "2");
+  expected.insert(expected.end(), {"3", "3", "3", "3", "3", "3", "3", "4", "4", "4", "4", "4", "4", "1"});
+  ASSERT_GE(loads.size(), expected.size()) << ReadFile(dir.File("log.txt"));
+  EXPECT_EQ(std::vector<std::string>(loads.begin(), loads.begin() + static_cast<long>(expected.size())), expected);
+  EXPECT_EQ(r.err.find("[error]"), std::string::npos) << r.err;
 }
 
 TEST(HeadlessRun, HoldingGasDrivesTheTruckIntoStageZerosFinish) {
