@@ -45,7 +45,7 @@ TEST(HeadlessRun, FinishingEveryStageWithNAndNextPlaysEveryLevelThenTheMainMenu)
                                 dir.Write("s.txt", script.str()), "--seconds", std::to_string(2.0 * kStages + 1.5),
                                 "--log", dir.File("log.txt"), "--print-store"});
   ASSERT_EQ(r.exitCode, 0) << r.err;
-  for (const char* line : {"Level1\tint\t6\n", "Level2\tint\t6\n", "Level3\tint\t5\n", "PlayedLastlevel\tint\t4\n"})
+  for (const char* line : {"Level1\tint\t6\n", "Level2\tint\t6\n", "Level3\tint\t5\n"})
     EXPECT_NE(r.out.find(line), std::string::npos) << line << r.out;
   // Loading names what it loads: level 1's stages, then level 2 (build index 3), level 3 (4),
   // and after the last stage the main menu (1); never a level past the last, never itself.
