@@ -61,6 +61,18 @@ TEST(HeadlessRun, FinishingEveryStageWithNAndNextPlaysEveryLevelThenTheMainMenu)
   EXPECT_EQ(r.err.find("[error]"), std::string::npos) << r.err;
 }
 
+// Double pays a stage's earnings twice, once: the control goes once it has been used.
+TEST(HeadlessRun, DoubleWorksOncePerFinish) {
+  TempDir dir;
+  const std::string script =
+      dir.Write("s.txt", "1.0 key n\n2.5 press DoubleButton\n3.0 press DoubleButton\n3.5 print DoubleButton\n");
+  ProcessResult r = RunBogwood({"--headless", "--scene", "Level1", "--data-dir", dir.File("data"), "--script", script,
+                                "--seconds", "4", "--log", dir.File("log.txt"), "--print-store"});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_NE(r.out.find("Money\tint\t1600\n"), std::string::npos) << r.out;  // 800 earned, doubled once
+  EXPECT_NE(ReadFile(dir.File("log.txt")).find("print DoubleButton active=0"), std::string::npos);
+}
+
 TEST(HeadlessRun, HoldingGasDrivesTheTruckIntoStageZerosFinish) {
   TempDir dir;
   std::string script = dir.Write("gas.txt", "0.5 hold Gas 40\n0.2 print SpeedText\n3.0 print SpeedText\n");

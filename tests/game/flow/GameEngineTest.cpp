@@ -8,6 +8,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Store.h"
+#include "game/common/SceneNames.h"
 #include "game/flow/CallAndShowInterstitial.h"
 #include "game/truck/ImlecKaydirici.h"
 #include "game/truck/ZVC_CarControllerV3.h"
@@ -281,6 +282,40 @@ TEST_F(GameEngineTest, AMissingPriceCreditsOnlyThePenaltiesWithAWarning) {
   engine.FinishStage();
   EXPECT_EQ(level.store().GetInt("Money"), -120 - 80);
   EXPECT_EQ(world().log().Count("No price for stage 0", LogLevel::Warning), 1);
+}
+
+}  // namespace
+}  // namespace bw::game
+
+namespace bw::game {
+namespace {
+
+// With the game's own build list: Next after the last stage of the last level, and a stored
+// LoadLevel that names no scene, both end in the main menu; "Loading" never loads itself.
+TEST(GameFlowTest, NextAfterTheLastStageOfTheLastLevelGoesToTheMainMenu) {
+  test::LevelFixture level(true);
+  World& world = *level.tw;
+  const int lastLevel = world.scenes().sceneCountInBuildSettings() - 1;
+  level.store().SetInt("Stage", 0);
+  world.scenes().LoadScene(lastLevel);
+  level.tw.Step(2);
+  GameEngine& engine = level.engine();
+  level.store().SetInt("Stage", engine.MaxStage - 1);
+  engine.Stage = engine.MaxStage - 1;
+  engine.LoadNextLevel();
+  EXPECT_EQ(level.store().GetInt("LoadLevel"), scenes::kMainMenu);
+  EXPECT_EQ(level.store().GetInt("Stage"), 0);
+  EXPECT_TRUE(level.RunUntilLoaded(scenes::kMainMenu));
+}
+
+TEST(GameFlowTest, ALoadLevelThatNamesNoSceneLoadsTheMainMenuWithOneLine) {
+  test::LevelFixture level(true);
+  World& world = *level.tw;
+  level.store().SetInt("LoadLevel", 99);
+  world.scenes().LoadScene(scenes::kLoading);
+  EXPECT_TRUE(level.RunUntilLoaded(scenes::kMainMenu));
+  EXPECT_EQ(world.log().Count("LoadLevel 99 names no scene", LogLevel::Error), 1);
+  EXPECT_EQ(world.scenes().buildList().IndexOf(scenes::kLoading), -1) << "Loading has no build index";
 }
 
 }  // namespace
