@@ -178,7 +178,9 @@ std::unique_ptr<Scene> SceneManager::BuildDetached(std::string_view name, std::s
 }
 
 void SceneManager::Abandon(const Scene& scene, const SceneSteps& steps) {
-  world_.log().Error("Scene '" + scene.name() + "' couldn't be loaded: " + steps.failure());
+  // The build has said what is wrong (an error line naming the file and place); this only says
+  // where the player goes instead.
+  world_.log().Info("Scene '" + scene.name() + "' couldn't be loaded; going to the fallback scene");
   loadFailure_ = scene.name() + ": " + steps.failure();
   // A fallback that cannot load itself is not retried: the current scene stays.
   if (fallbackIndex_ >= 0 && fallbackIndex_ != scene.buildIndex() && fallbackIndex_ < buildList_.count())
