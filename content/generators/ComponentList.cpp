@@ -1,7 +1,7 @@
 #include "content/generators/ComponentList.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/scene/TypeRegistry.h"
+#include "engine/scene/ComponentData.h"
 
 namespace bw::content {
 
@@ -25,36 +25,7 @@ void ComponentList::Attach(GameObject& object, ReadContext& ctx) {
 
 void ComponentList::AttachWith(GameObject& object, ReadContext& ctx) {
   const std::string savedField = ctx.place.field;
-  ctx.place.field = field_;
-  if (!components_.is_object()) {
-    ctx.Error("expected component types mapped to their fields, got " + Brief(components_));
-    ctx.place.field = savedField;
-    return;
-  }
-  for (const auto& [key, fields] : components_.items()) {
-    const std::string typeName = key.substr(0, key.find('#'));
-    ctx.place.field = field_ + "." + typeName;
-    const TypeInfo* type = ctx.types().Find(typeName);
-    if (!type) {
-      ctx.Error("unknown component type \"" + typeName + "\"");
-      continue;
-    }
-    if (!fields.is_object()) {
-      ctx.Error("expected the component's fields as an object, got " + Brief(fields));
-      continue;
-    }
-    if (type->visual && !ctx.visuals()) continue;
-    if (!type->add) {
-      ctx.Error(typeName + " cannot be added to an object");
-      continue;
-    }
-    Component& c = type->add(object);
-    for (const auto& [name, value] : fields.items()) {
-      ctx.place.field = field_ + "." + typeName + "." + name;
-      if (const FieldInfo* field = type->Field(name)) field->read(c, value, ctx);
-      else ctx.Error(typeName + " has no field \"" + name + "\"");
-    }
-  }
+  AddComponentsFromData(object, components_, ctx, field_ + ".");
   ctx.place.field = savedField;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/ComponentData.h"
 #include "engine/scene/Params.h"
 #include "engine/scene/ReadContext.h"
 #include "engine/scene/SceneDocument.h"
@@ -176,51 +177,15 @@ class Build : public std::enable_shared_from_this<Build> {
     return node.file;
   }
 
+  // Each value read where the file that wrote it reads: its file for error lines, its scope
+  // for paths.
   template <class ScopeFor>
   void AddComponents(GameObject& obj, const Json& components, const SceneNode& node, const ScopeFor& scopeFor) {
     ReadContext& ctx = *ctx_;
-    if (!components.is_object()) {
-      ctx.Error("\"components\" must map type names to fields, got " + Brief(components));
-      return;
-    }
-    for (const auto& [key, fields] : components.items()) {
-      // "AudioSource#2": a second component of one type.
-      const std::string typeName = key.substr(0, key.find('#'));
-      const TypeInfo* type = types_->Find(typeName);
-      ctx.place.field = typeName;
+    AddComponentsFromData(obj, components, ctx, "", [&](const std::string& key) {
       ctx.place.file = FileOf(node, key);
-      if (!type) {
-        ctx.Error("unknown component type \"" + typeName + "\"");
-        continue;
-      }
-      if (!fields.is_object()) {
-        ctx.Error("expected the component's fields as an object, got " + Brief(fields));
-        continue;
-      }
-      if (type->visual && !ctx.visuals()) continue;
-      if (!type->add) {
-        ctx.Error(typeName + " cannot be added to an object");
-        continue;
-      }
-      Component& c = type->add(obj);
-      for (const auto& [fieldName, value] : fields.items()) {
-        if (type->Field(fieldName)) continue;
-        ctx.place.field = typeName + "." + fieldName;
-        ctx.place.file = FileOf(node, key + "." + fieldName);
-        ctx.Error(typeName + " has no field \"" + fieldName + "\"");
-      }
-      // In the type's order, not the file's: a slider's range is set before its value, whatever
-      // order the file (or a prefab override merged into it) gives them in.
-      for (const FieldInfo& field : type->fields) {
-        auto value = fields.find(field.name);
-        if (value == fields.end()) continue;
-        ctx.place.field = typeName + "." + field.name;
-        ctx.place.file = FileOf(node, key + "." + field.name);
-        ctx.scope = scopeFor(ctx.place.file);
-        field.read(c, *value, ctx);
-      }
-    }
-    ctx.place.field.clear();
+      ctx.scope = scopeFor(ctx.place.file);
+    });
     ctx.place.file = node.file;
     ctx.scope = scopeFor(node.file);
   }
