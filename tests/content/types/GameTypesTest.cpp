@@ -25,19 +25,7 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-// The content table; while the engine's own types are not in it yet, a copy with a plain Button
-// for the controls.
-std::shared_ptr<const TypeRegistry> Types() {
-  if (ContentTypes()->Find("Button")) return ContentTypes();
-  auto types = std::make_shared<TypeRegistry>();
-  RegisterEngineTypes(*types);
-  RegisterVehicleTypes(*types);
-  RegisterGameTypes(*types);
-  RegisterGenerators(*types);
-  RegisterSupportTypes(*types);
-  types->Component<Button>("Button").Field("onClick", &Button::onClick);
-  return types;
-}
+std::shared_ptr<const TypeRegistry> Types() { return ContentTypes(); }
 
 // Scene files written to a folder of their own, built through the scene manager as a level is.
 class GameTypesTest : public ::testing::Test {
