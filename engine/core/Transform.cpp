@@ -37,13 +37,17 @@ Vector3 Transform::lossyScale() const {
   return parent_ ? Vector3::Scale(parent_->lossyScale(), localScale_) : localScale_;
 }
 
-void Transform::SetPosition(Vector3 p) {
-  localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
-}
+void Transform::SetPosition(Vector3 p) { SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p); }
 
 void Transform::SetRotation(Quaternion q) {
-  localRotation_ =
-      parent_ ? (Quaternion::Inverse(parent_->rotation()) * q).normalized() : q.normalized();
+  SetLocalRotation(parent_ ? Quaternion::Inverse(parent_->rotation()) * q : q);
+}
+
+std::uint64_t Transform::worldStamp() const {
+  // Mixed with the parent's identity and stamp, so a new parent or any change above shows.
+  std::uint64_t h = stamp_ * 0x9E3779B97F4A7C15ull;
+  if (parent_) h ^= (parent_->worldStamp() + reinterpret_cast<std::uintptr_t>(parent_)) * 0xBF58476D1CE4E5B9ull;
+  return h ^ (h >> 29);
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
@@ -65,7 +69,7 @@ void Transform::Rotate(Vector3 eulers, bool worldSpace) {
   if (worldSpace)
     SetRotation(r * rotation());
   else
-    localRotation_ = (localRotation_ * r).normalized();
+    SetLocalRotation(localRotation_ * r);
 }
 
 void Transform::LookAt(Vector3 target, Vector3 worldUp) {
@@ -84,11 +88,12 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   Vector3 scale = lossyScale();
   DetachFromParent();
   parent_ = newParent;
+  ++stamp_;
   if (parent_) parent_->children_.push_back(this);
   if (worldPositionStays) {
     SetPosition(pos);
     SetRotation(rot);
-    localScale_ = parent_ ? SafeDivide(scale, parent_->lossyScale()) : scale;
+    SetLocalScale(parent_ ? SafeDivide(scale, parent_->lossyScale()) : scale);
   }
   GameObject& self = gameObject();
   self.RefreshActive(parent_ ? parent_->gameObject().activeInHierarchy() : true);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -18,11 +19,25 @@ class Transform : public ComponentOf<Transform> {
   Vector3 localPosition() const { return localPosition_; }
   Quaternion localRotation() const { return localRotation_; }
   Vector3 localScale() const { return localScale_; }
-  void SetLocalPosition(Vector3 p) { localPosition_ = p; }
-  void SetLocalRotation(Quaternion q) { localRotation_ = q.normalized(); }
-  void SetLocalScale(Vector3 s) { localScale_ = s; }
+  void SetLocalPosition(Vector3 p) {
+    localPosition_ = p;
+    ++stamp_;
+  }
+  void SetLocalRotation(Quaternion q) {
+    localRotation_ = q.normalized();
+    ++stamp_;
+  }
+  void SetLocalScale(Vector3 s) {
+    localScale_ = s;
+    ++stamp_;
+  }
   Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-  void SetLocalEulerAngles(Vector3 e) { localRotation_ = Quaternion::Euler(e); }
+  void SetLocalEulerAngles(Vector3 e) { SetLocalRotation(Quaternion::Euler(e)); }
+
+  // Changes whenever this transform's world pose may have changed: its own local pose, its
+  // parent, or anything above. Lets systems that mirror poses (static colliders) skip the ones
+  // that stood still.
+  std::uint64_t worldStamp() const;
 
   Vector3 position() const;
   Quaternion rotation() const;
@@ -77,6 +92,7 @@ class Transform : public ComponentOf<Transform> {
   // Hierarchy links; kept consistent by SetParent and by destruction, never left dangling.
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
+  std::uint64_t stamp_ = 0;  // counts changes of the local pose and of the parent link
 };
 
 }  // namespace bw

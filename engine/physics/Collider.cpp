@@ -171,6 +171,14 @@ void Collider::ReleaseFromBody() {
 }
 
 void Collider::SyncWithTransform(PhysicsWorld& physics) {
+  // Most of a level's colliders (trees, rocks, the ground) are static and never move: one that
+  // stands as it was placed, in the same bodies' world, with its layer and surface, needs nothing.
+  const std::uint64_t stamp = transform().worldStamp();
+  if (placement_ == Placement::Static && object_ && stamp == syncedStamp_ && !shapeDirty_ &&
+      physics.bodyGeneration() == placedBodies_ && object_->getUserIndex2() == layer() &&
+      object_->getFriction() == friction() && object_->getRestitution() == restitution())
+    return;
+  syncedStamp_ = stamp;
   PlaceIn(physics);
   if (!object_) return;
   MoveOwnObject(physics);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include <memory>
 
 #include "engine/core/Component.h"
@@ -95,6 +97,7 @@ class Collider : public Component {
   size_t placedAncestry_ = 0;
   unsigned placedBodies_ = 0;
   Pose objectPose_;
+  std::uint64_t syncedStamp_ = 0;  // the transform's world stamp when last synced
 };
 
 }  // namespace bw
