@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+#include <string>
+
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -191,6 +195,49 @@ TEST(PhysicsRaycastSphere, StopsWhereTheSphereTouches) {
   EXPECT_NEAR(hit.point.y, 0.f, 0.01f);
   EXPECT_FALSE(Physics::SphereCast(*w, {1, 5, 0}, 0.5f, kDown, 4, hit));
 }
+
+// ---- static colliders follow what moves them -----------------------------------------------
+
+struct StaticMoveCase {
+  const char* name;
+  std::function<void(Transform& block, Transform& holder, Transform& top, Transform& other)> move;
+};
+
+class StaticColliderMoves : public ::testing::TestWithParam<StaticMoveCase> {};
+
+// A static block two levels down: whatever moves it (itself, an ancestor, a new parent) takes
+// its collider along at the next physics step, and it is no longer where it was.
+TEST_P(StaticColliderMoves, TheColliderIsWhereItsTransformIs) {
+  TestWorld w;
+  Transform& top = w->CreateGameObject("Top").transform();
+  Transform& holder = w->CreateGameObject("Holder", &top).transform();
+  top.SetPosition({0, 0, -4});
+  holder.SetLocalPosition({0, 0, 4});  // the block starts at the origin
+  Transform& other = w->CreateGameObject("Other").transform();
+  other.SetPosition({8, 0, 0});
+  BoxCollider& block = Block(*w, "Block", {0, 0, 0});
+  block.transform().SetParent(&holder, false);
+  w.Step();
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast(*w, {0, 10, 0}, kDown, 100, hit));
+  GetParam().move(block.transform(), holder, top, other);
+  w.Step();
+  const Vector3 at = block.transform().position();
+  ASSERT_GT(std::fabs(at.x), 2.f) << "the case must move the block away";
+  EXPECT_FALSE(Physics::Raycast(*w, {0, 10, 0}, kDown, 100, hit)) << "still where it was";
+  ASSERT_TRUE(Physics::Raycast(*w, {at.x, 10, at.z}, kDown, 100, hit));
+  EXPECT_EQ(hit.collider.get(), &block);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StaticColliderMoves,
+    ::testing::Values(
+        StaticMoveCase{"ItsOwnPosition", [](Transform& b, Transform&, Transform&, Transform&) { b.SetLocalPosition({5, 0, 0}); }},
+        StaticMoveCase{"ItsParent", [](Transform&, Transform& h, Transform&, Transform&) { h.SetPosition({5, 0, 0}); }},
+        StaticMoveCase{"TheTopTurning",
+                       [](Transform&, Transform&, Transform& t, Transform&) { t.SetLocalRotation(Quaternion::Euler(0, 90, 0)); }},
+        StaticMoveCase{"ANewParent", [](Transform& b, Transform&, Transform&, Transform& o) { b.SetParent(&o, false); }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace bw::test
