@@ -38,7 +38,7 @@ int DumpScene(const std::vector<std::filesystem::path>& roots, const std::string
     err << "bogwood: scene '" << name << "' cannot be built: " << failure << '\n';
     return 1;
   }
-  out << SceneDump::Of(*scene, *content::ContentTypes()).dump(2) << '\n';
+  out << SceneDump::Text(SceneDump::Of(*scene, *content::ContentTypes())) << '\n';
   return 0;
 }
 

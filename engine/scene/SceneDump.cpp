@@ -44,6 +44,39 @@ Json ObjectOf(const GameObject& obj, const TypeRegistry& types, WriteContext& w)
 
 }  // namespace
 
+namespace {
+bool Flat(const Json& j) {
+  if (!j.is_array() || j.size() > 8) return false;
+  for (const auto& e : j)
+    if (e.is_structured()) return false;
+  return true;
+}
+
+void Write(const Json& j, int indent, std::string& out) {
+  const std::string pad(static_cast<size_t>(indent) * 2, ' ');
+  if (!j.is_structured() || Flat(j) || j.empty()) {
+    out += j.dump();
+    return;
+  }
+  const bool object = j.is_object();
+  out += object ? "{\n" : "[\n";
+  size_t i = 0;
+  for (auto it = j.begin(); it != j.end(); ++it, ++i) {
+    out += pad + "  ";
+    if (object) out += Json(it.key()).dump() + ": ";
+    Write(*it, indent + 1, out);
+    out += i + 1 < j.size() ? ",\n" : "\n";
+  }
+  out += pad + (object ? "}" : "]");
+}
+}  // namespace
+
+std::string SceneDump::Text(const Json& dump) {
+  std::string out;
+  Write(dump, 0, out);
+  return out;
+}
+
 Json SceneDump::Of(const Scene& scene, const TypeRegistry& types) {
   WriteContext w(types);
   Json objects = Json::array();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/scene/DataJson.h"
 
 namespace bw {
@@ -13,6 +15,8 @@ class TypeRegistry;
 class SceneDump {
  public:
   static Json Of(const Scene& scene, const TypeRegistry& types);
+  // Indented JSON with short lists of numbers on one line, so a vector reads as one.
+  static std::string Text(const Json& dump);
 };
 
 }  // namespace bw
