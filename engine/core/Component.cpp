@@ -36,15 +36,15 @@ void Component::SetEnabled(bool on) {
   }
 }
 
-void Component::StartCoroutine(Routine routine) {
+RoutineHandle Component::StartCoroutine(Routine routine) {
   // As in the engine, an inactive object cannot start routines.
-  if (!owner_) return;
+  if (!owner_) return {};
   if (!owner_->activeInHierarchy() || destroyed_) {
     world().log().Error("Coroutine couldn't be started because the game object '" + owner_->name +
                         "' is inactive!");
-    return;
+    return {};
   }
-  world().StartRoutine(*this, std::move(routine));
+  return world().StartRoutine(*this, std::move(routine));
 }
 
 void Component::StopAllCoroutines() { world().StopRoutines(*this); }

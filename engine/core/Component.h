@@ -8,6 +8,9 @@
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/core/RoutineHandle.h"
+#include "engine/core/WhenAll.h"
+#include "engine/core/WhenAny.h"
 
 namespace bw {
 
@@ -45,8 +48,10 @@ class Component : public Object {
   T* GetComponentInParent() const;
 
   // Starts a routine that runs until it ends, is stopped, or this component's object is
-  // deactivated or destroyed. It runs at once up to its first wait.
-  void StartCoroutine(Routine routine);
+  // deactivated or destroyed. It runs at once up to its first wait. The handle stops this one
+  // routine alone and tells whether it is done; dropping it changes nothing.
+  RoutineHandle StartCoroutine(Routine routine);
+  void StopCoroutine(RoutineHandle routine) { routine.Stop(); }
   void StopAllCoroutines();
 
   // Named messages: return true when this component has a method of that name (and called it).

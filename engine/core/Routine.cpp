@@ -1,107 +1,75 @@
 #include "engine/core/Routine.h"
 
-#include "engine/core/Time.h"
+#include "engine/core/RoutineWait.h"
+#include "engine/core/WhenAll.h"
+#include "engine/core/WhenAny.h"
 
 namespace bw {
 
-std::suspend_always Routine::promise_type::await_transform(WaitSeconds w) {
-  wait = WaitKind::Scaled;
-  until = clock->timeAsDouble() + w.seconds;
-  suspendedFrame = clock->frameCount();
-  return {};
+Routine::promise_type::~promise_type() = default;
+
+bool Routine::promise_type::Suspend(std::unique_ptr<RoutineWait> wait) {
+  pending = std::move(wait);
+  return pending->Begin(*clock);
 }
 
-std::suspend_always Routine::promise_type::await_transform(WaitRealSeconds w) {
-  wait = WaitKind::Real;
-  until = clock->realtimeSinceStartup() + w.seconds;
-  suspendedFrame = clock->frameCount();
-  return {};
+Routine::WaitAwaiter Routine::promise_type::await_transform(WaitSeconds w) {
+  return {*this, Suspend(MakeWait(w))};
+}
+Routine::WaitAwaiter Routine::promise_type::await_transform(WaitRealSeconds w) {
+  return {*this, Suspend(MakeWait(w))};
+}
+Routine::WaitAwaiter Routine::promise_type::await_transform(NextFrame w) {
+  return {*this, Suspend(MakeWait(w))};
+}
+Routine::WaitAwaiter Routine::promise_type::await_transform(WaitUntil w) {
+  return {*this, Suspend(MakeWait(std::move(w)))};
+}
+Routine::WaitAwaiter Routine::promise_type::await_transform(Routine child) {
+  return {*this, Suspend(MakeWait(std::move(child)))};
+}
+Routine::WaitAwaiter Routine::promise_type::await_transform(RoutineHandle other) {
+  return {*this, Suspend(MakeWait(std::move(other)))};
+}
+Routine::WaitAwaiter Routine::promise_type::await_transform(WhenAll all) {
+  return {*this, Suspend(MakeWait(std::move(all)))};
+}
+Routine::IndexAwaiter Routine::promise_type::await_transform(WhenAny any) {
+  return {*this, Suspend(MakeWait(std::move(any)))};
 }
 
-std::suspend_always Routine::promise_type::await_transform(NextFrame) {
-  wait = WaitKind::Frame;
-  suspendedFrame = clock->frameCount();
-  return {};
+void Routine::WaitAwaiter::await_resume() const {
+  const std::unique_ptr<RoutineWait> wait = std::move(promise.pending);
+  if (auto e = wait->TakeError()) std::rethrow_exception(e);
 }
 
-std::suspend_always Routine::promise_type::await_transform(WaitUntil w) {
-  wait = WaitKind::Until;
-  condition = std::move(w.condition);
-  suspendedFrame = clock->frameCount();
-  return {};
-}
-
-Routine::promise_type::ChildAwaiter Routine::promise_type::await_transform(Routine childRoutine) {
-  Handle h = std::exchange(childRoutine.handle_, {});
-  if (!h) return {true, *this};
-  h.promise().clock = clock;
-  Resume(h);
-  if (h.done()) {
-    childError = h.promise().error;
-    h.destroy();
-    return {true, *this};
-  }
-  child = h;
-  wait = WaitKind::Child;
-  return {false, *this};
+int Routine::IndexAwaiter::await_resume() const {
+  const std::unique_ptr<RoutineWait> wait = std::move(promise.pending);
+  if (auto e = wait->TakeError()) std::rethrow_exception(e);
+  return wait->winner();
 }
 
 void Routine::Reset() {
   if (!handle_) return;
-  // Children are owned by their parent's frame.
-  Handle h = handle_;
-  while (h) {
-    Handle next = h.promise().child;
-    h.destroy();
-    h = next;
-  }
+  // Children go first, innermost first, while the locals they may point at still exist.
+  handle_.promise().pending.reset();
+  handle_.destroy();
   handle_ = {};
-}
-
-void Routine::Resume(Handle h) {
-  h.promise().wait = WaitKind::None;
-  h.resume();
-}
-
-bool Routine::Due(promise_type& p, const Time& clock) {
-  // A wait never ends in the frame it began, whatever its length.
-  if (clock.frameCount() <= p.suspendedFrame) return false;
-  switch (p.wait) {
-    case WaitKind::None:
-    case WaitKind::Frame: return true;
-    case WaitKind::Scaled: return clock.timeAsDouble() + 1e-9 >= p.until;
-    case WaitKind::Real: return clock.realtimeSinceStartup() + 1e-9 >= p.until;
-    case WaitKind::Until: return !p.condition || p.condition();
-    case WaitKind::Child: return false;
-  }
-  return true;
-}
-
-bool Routine::TickHandle(Handle h, const Time& clock) {
-  auto& p = h.promise();
-  if (p.wait == WaitKind::Child) {
-    if (TickHandle(p.child, clock)) return true;  // child still running
-    p.childError = p.child.promise().error;
-    p.child.destroy();
-    p.child = {};
-    Resume(h);
-    return !h.done();
-  }
-  if (!Due(p, clock)) return true;
-  Resume(h);
-  return !h.done();
 }
 
 bool Routine::Begin(const Time& clock) {
   if (!handle_) return false;
   handle_.promise().clock = &clock;
-  Resume(handle_);
+  handle_.resume();
   return !handle_.done();
 }
 
 bool Routine::Tick(const Time& clock) {
   if (!handle_ || handle_.done()) return false;
-  return TickHandle(handle_, clock);
+  auto& p = handle_.promise();
+  if (p.pending && !p.pending->Poll(clock)) return true;
+  handle_.resume();
+  return !handle_.done();
 }
 
 std::exception_ptr Routine::error() const { return handle_ ? handle_.promise().error : nullptr; }

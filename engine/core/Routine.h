@@ -3,11 +3,16 @@
 #include <coroutine>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <utility>
 
 namespace bw {
 
 class Time;
+class RoutineWait;
+class RoutineHandle;
+struct WhenAny;
+struct WhenAll;
 
 // What a routine waits for when it suspends.
 struct WaitSeconds {  // scaled game time: stands still while the time scale is 0
@@ -24,22 +29,36 @@ struct WaitUntil {
 // A resumable routine owned by a component, written as a C++20 coroutine:
 //   Routine Blink() { co_await WaitSeconds{0.5f}; ... }
 // It runs at once up to its first wait when started, then once per frame after Update until it
-// finishes. A routine may co_await another routine, which then runs to its end first.
+// finishes. A routine may co_await another routine, which then runs to its end first; a
+// RoutineHandle, which waits for that routine to end; or WhenAny / WhenAll of several of these.
 class Routine {
  public:
   struct promise_type;
   using Handle = std::coroutine_handle<promise_type>;
 
-  enum class WaitKind { None, Scaled, Real, Frame, Until, Child };
+  // Suspends unless the wait is over on the spot. Resuming hands on an exception that ended a
+  // child routine inside the wait, as it would come out of a function call.
+  struct WaitAwaiter {
+    promise_type& promise;
+    bool ready;
+    bool await_ready() const noexcept { return ready; }
+    void await_suspend(std::coroutine_handle<>) const noexcept {}
+    void await_resume() const;
+  };
+  // The same for WhenAny, whose co_await gives the index of the wait that finished first.
+  struct IndexAwaiter {
+    promise_type& promise;
+    bool ready;
+    bool await_ready() const noexcept { return ready; }
+    void await_suspend(std::coroutine_handle<>) const noexcept {}
+    int await_resume() const;
+  };
 
   struct promise_type {
+    promise_type() = default;
+    ~promise_type();
     const Time* clock = nullptr;
-    WaitKind wait = WaitKind::None;
-    double until = 0;  // target time of a scaled or real wait
-    int suspendedFrame = 0;
-    std::function<bool()> condition;
-    Handle child;
-    std::exception_ptr childError;  // a child's exception, rethrown where the parent awaits it
+    std::unique_ptr<RoutineWait> pending;  // what the routine is suspended on; owns child routines
     std::exception_ptr error;
 
     Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
@@ -48,22 +67,18 @@ class Routine {
     void return_void() {}
     void unhandled_exception() { error = std::current_exception(); }
 
-    std::suspend_always await_transform(WaitSeconds w);
-    std::suspend_always await_transform(WaitRealSeconds w);
-    std::suspend_always await_transform(NextFrame);
-    std::suspend_always await_transform(WaitUntil w);
-    // Starts the child at once; suspends only if it did not finish on the spot. An exception
-    // that ends the child comes out of the co_await, as it would from a function call.
-    struct ChildAwaiter {
-      bool ready;
-      promise_type& parent;
-      bool await_ready() const noexcept { return ready; }
-      void await_suspend(std::coroutine_handle<>) const noexcept {}
-      void await_resume() const {
-        if (auto e = std::exchange(parent.childError, nullptr)) std::rethrow_exception(e);
-      }
-    };
-    ChildAwaiter await_transform(Routine child);
+    WaitAwaiter await_transform(WaitSeconds w);
+    WaitAwaiter await_transform(WaitRealSeconds w);
+    WaitAwaiter await_transform(NextFrame w);
+    WaitAwaiter await_transform(WaitUntil w);
+    // Starts the child at once; suspends only if it did not finish on the spot.
+    WaitAwaiter await_transform(Routine child);
+    WaitAwaiter await_transform(RoutineHandle other);
+    WaitAwaiter await_transform(WhenAll all);
+    IndexAwaiter await_transform(WhenAny any);
+
+   private:
+    bool Suspend(std::unique_ptr<RoutineWait> wait);
   };
 
   Routine() = default;
@@ -92,10 +107,6 @@ class Routine {
  private:
   explicit Routine(Handle h) : handle_(h) {}
   void Reset();
-  static bool Due(promise_type& p, const Time& clock);
-  static void Resume(Handle h);
-  static bool TickHandle(Handle h, const Time& clock);
-  static std::exception_ptr FirstError(Handle h);
   Handle handle_;
 };
 

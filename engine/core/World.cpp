@@ -141,37 +141,39 @@ void World::Awaken(Component& c) {
 
 void World::EnqueueStart(Component& c) { pendingStarts_.emplace_back(&c); }
 
-void World::StartRoutine(Component& owner, Routine routine) {
+RoutineHandle World::StartRoutine(Component& owner, Routine routine) {
   auto entry = std::make_unique<RunningRoutine>(RunningRoutine{Ref<Component>(&owner), std::move(routine)});
   RunningRoutine& r = *entry;
+  RoutineHandle handle(r.stopped);
   routines_.push_back(std::move(entry));
   if (!r.routine.Begin(time_)) {
     if (auto e = r.routine.error()) LogRoutineError(owner, e);
-    r.stopped = true;
+    *r.stopped = true;
   }
+  return handle;
 }
 
 void World::StopRoutines(const Component& owner) {
   // Marked only: a routine may be stopping itself, so frames are freed after the routine pass.
   for (auto& r : routines_)
-    if (r->owner.get() == &owner) r->stopped = true;
+    if (r->owner.get() == &owner) *r->stopped = true;
 }
 
 void World::RunRoutines() {
   for (size_t i = 0; i < routines_.size(); ++i) {
     RunningRoutine& r = *routines_[i];
-    if (r.stopped) continue;
+    if (*r.stopped) continue;
     Component* owner = r.owner.get();
     if (!owner || owner->destroyed_ || !owner->owner_->activeInHierarchy()) {
-      r.stopped = true;
+      *r.stopped = true;
       continue;
     }
     if (!r.routine.Tick(time_)) {
       if (auto e = r.routine.error()) LogRoutineError(*owner, e);
-      r.stopped = true;
+      *r.stopped = true;
     }
   }
-  std::erase_if(routines_, [](const auto& r) { return r->stopped; });
+  std::erase_if(routines_, [](const auto& r) { return *r->stopped; });
 }
 
 void World::LogRoutineError(const Component& owner, std::exception_ptr e) {
@@ -389,7 +391,7 @@ void World::UnloadActiveScene() {
       if (scene.live() && c.awoken_) c.OnDestroy();
     }
   // Callbacks above may have moved objects out (DontDestroyOnLoad); those are no longer ours.
-  std::erase_if(routines_, [](const auto& r) { return r->stopped; });
+  std::erase_if(routines_, [](const auto& r) { return *r->stopped; });
   active_.reset();
 }
 

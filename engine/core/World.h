@@ -13,6 +13,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/core/RoutineHandle.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 
@@ -130,7 +131,7 @@ class World {
   // Lifecycle plumbing used by GameObject and Component.
   void Awaken(Component& c);
   void EnqueueStart(Component& c);
-  void StartRoutine(Component& owner, Routine routine);
+  RoutineHandle StartRoutine(Component& owner, Routine routine);
   void StopRoutines(const Component& owner);
   void DestroyNow(GameObject& obj);
   void DestroyComponentNow(Component& c);
@@ -172,7 +173,7 @@ class World {
   struct RunningRoutine {
     Ref<Component> owner;
     Routine routine;
-    bool stopped = false;
+    std::shared_ptr<bool> stopped = std::make_shared<bool>(false);  // handles watch this flag
   };
   std::vector<std::unique_ptr<RunningRoutine>> routines_;
   struct PendingDestroy {

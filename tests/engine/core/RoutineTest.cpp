@@ -52,6 +52,32 @@ class Host : public ComponentOf<Host> {
     co_await Child(childFrames, childFails);
     Note("parent after");
   }
+  Routine Count(std::string name, int frames) {
+    for (int i = 0; i < frames; ++i) {
+      Note(name);
+      co_await NextFrame{};
+    }
+  }
+  Routine Race(WhenAny any) {
+    Note("race");
+    const int first = co_await std::move(any);
+    Note("first " + std::to_string(first));
+  }
+  Routine All(WhenAll all) {
+    Note("all");
+    co_await std::move(all);
+    Note("all done");
+  }
+  Routine Watch(RoutineHandle other) {
+    Note("watch");
+    co_await other;
+    Note("watched");
+  }
+  // A composite inside a composite, inside a child routine: the losing chain of routines is dropped.
+  Routine NestedRace() {
+    const int first = co_await WhenAny{WhenAll{NextFrame{}, WaitSeconds{0.25f}}, Parent(100, false)};
+    Note("first " + std::to_string(first));
+  }
   Routine Nest(int depth) {
     Note("enter " + std::to_string(depth));
     if (depth > 0)
@@ -261,6 +287,153 @@ TEST_F(Routines, InactiveObjectCannotStartARoutine) {
   EXPECT_EQ(w->log().Count("Coroutine couldn't be started because the game object 'host' is inactive!",
                            LogLevel::Error),
             1);
+}
+
+TEST_F(Routines, HandleStopsItsRoutineAlone) {
+  RoutineHandle a = host.StartCoroutine(host.Ticks("a"));
+  RoutineHandle b = host.StartCoroutine(host.Ticks("b"));
+  w.Step(1);
+  EXPECT_FALSE(a.done());
+  host.StopCoroutine(a);
+  EXPECT_TRUE(a.done());
+  EXPECT_FALSE(b.done());
+  w.Step(2);
+  a.Stop();  // again, after its frame is gone
+  EXPECT_THAT(journal->lines, ElementsAre("0 a", "0 b", "1 a", "1 b", "2 b", "3 b"));
+
+  RoutineHandle brief = host.StartCoroutine(host.Count("c", 1));
+  EXPECT_FALSE(brief.done());
+  w.Step(1);
+  EXPECT_TRUE(brief.done()) << "ended by itself";
+  brief.Stop();
+  EXPECT_TRUE(RoutineHandle{}.done());
+  host.gameObject().SetActive(false);
+  EXPECT_TRUE(host.StartCoroutine(host.Ticks("never")).done()) << "never started";
+}
+
+TEST(RoutineHandles, OutliveTheirOwnerAndTheirWorld) {
+  auto journal = std::make_shared<Journal>();
+  RoutineHandle ofDestroyed, ofSurvivor;
+  {
+    test::TestWorld w;
+    Host& doomed = w->CreateGameObject("doomed").AddComponent<Host>(journal);
+    Host& survivor = w->CreateGameObject("survivor").AddComponent<Host>(journal);
+    ofDestroyed = doomed.StartCoroutine(doomed.Ticks("doomed"));
+    ofSurvivor = survivor.StartCoroutine(survivor.Ticks("survivor"));
+    w.Step(1);
+    w->Destroy(doomed.gameObject());
+    w.Step(1);
+    EXPECT_TRUE(ofDestroyed.done());
+    ofDestroyed.Stop();
+    EXPECT_FALSE(ofSurvivor.done());
+  }
+  EXPECT_TRUE(ofSurvivor.done());
+  ofSurvivor.Stop();
+}
+
+TEST_F(Routines, AwaitingAHandleWaitsForThatRoutineToEndOrStop) {
+  RoutineHandle counting = host.StartCoroutine(host.Count("a", 2));
+  host.StartCoroutine(host.Watch(counting));
+  RoutineHandle ticking = host.StartCoroutine(host.Ticks("b"));
+  host.StartCoroutine(host.Watch(ticking));
+  w.Step(2);
+  ticking.Stop();
+  host.StartCoroutine(host.Watch(ticking));  // one that is over lets its watcher go on the spot
+  w.Step(1);
+  EXPECT_THAT(journal->lines, ElementsAre("0 a", "0 watch", "0 b", "0 watch", "1 a", "1 b", "2 watched",
+                                          "2 b", "2 watch", "2 watched", "3 watched"));
+}
+
+TEST(RoutineWhenAny, GivesTheFirstToFinishAndDropsTheRest) {
+  struct Case {
+    const char* name;
+    float timeScale;
+    std::function<WhenAny(Host&)> waits;
+    std::vector<std::string> lines;
+  };
+  const std::vector<Case> cases = {
+      {"real beats scaled while paused", 0.f,
+       [](Host&) { return WhenAny{WaitSeconds{0.25f}, WaitRealSeconds{0.5f}}; },
+       {"0 race", "30 first 1"}},
+      {"scaled beats a longer real wait", 1.f,
+       [](Host&) { return WhenAny{WaitSeconds{0.25f}, WaitRealSeconds{0.5f}}; },
+       {"0 race", "15 first 0"}},
+      {"a child that ends first stops the loser", 1.f,
+       [](Host& h) { return WhenAny{h.Ticks("loser"), h.Child(2, false)}; },
+       {"0 race", "0 loser", "0 child begin", "1 loser", "2 loser", "2 child end", "2 first 1"}},
+      {"a child done on the spot wins before later ones start", 1.f,
+       [](Host& h) { return WhenAny{h.Child(0, false), h.Ticks("never")}; },
+       {"0 race", "0 child begin", "0 child end", "0 first 0"}},
+      {"the earlier one wins a tie", 1.f,
+       [](Host&) { return WhenAny{NextFrame{}, WaitUntil{[] { return true; }}}; },
+       {"0 race", "1 first 0"}},
+      {"built at run time", 1.f,
+       [](Host&) {
+         WhenAny any;
+         any.Add(WaitUntil{[] { return false; }}).Add(NextFrame{});
+         return any;
+       },
+       {"0 race", "1 first 1"}},
+      {"nothing to wait for", 1.f, [](Host&) { return WhenAny{}; }, {"0 race", "0 first -1"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto journal = std::make_shared<Journal>();
+    test::TestWorld w;
+    w->time().SetTimeScale(c.timeScale);
+    Host& h = w->CreateGameObject("h").AddComponent<Host>(journal);
+    h.StartCoroutine(h.Race(c.waits(h)));
+    w.Step(40);
+    EXPECT_EQ(journal->lines, c.lines);
+  }
+}
+
+TEST(RoutineWhenAll, WaitsForEveryOneAndRunsChildrenSideBySide) {
+  struct Case {
+    const char* name;
+    float timeScale;
+    std::function<WhenAll(Host&)> waits;
+    std::vector<std::string> lines;
+    int errors;
+  };
+  const std::vector<Case> cases = {
+      {"the slowest decides", 1.f,
+       [](Host& h) { return WhenAll{WaitSeconds{0.25f}, NextFrame{}, h.Child(3, false)}; },
+       {"0 all", "0 child begin", "3 child end", "15 all done"}, 0},
+      {"children run side by side", 1.f, [](Host& h) { return WhenAll{h.Count("a", 2), h.Count("b", 3)}; },
+       {"0 all", "0 a", "0 b", "1 a", "1 b", "2 b", "3 all done"}, 0},
+      {"a scaled wait holds it while paused", 0.f,
+       [](Host&) { return WhenAll{WaitRealSeconds{0.25f}, WaitSeconds{0.25f}}; }, {"0 all"}, 0},
+      {"children done on the spot", 1.f,
+       [](Host& h) { return WhenAll{h.Child(0, false), h.Count("a", 0)}; },
+       {"0 all", "0 child begin", "0 child end", "0 all done"}, 0},
+      {"nothing to wait for", 1.f, [](Host&) { return WhenAll{}; }, {"0 all", "0 all done"}, 0},
+      // The failing child comes first, so the other does not run in the frame it fails.
+      {"a failing child drops the rest and ends the routine", 1.f,
+       [](Host& h) { return WhenAll{h.Child(1, true), h.Ticks("other")}; },
+       {"0 all", "0 child begin", "0 other"}, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto journal = std::make_shared<Journal>();
+    test::TestWorld w;
+    w->time().SetTimeScale(c.timeScale);
+    Host& h = w->CreateGameObject("h").AddComponent<Host>(journal);
+    h.StartCoroutine(h.All(c.waits(h)));
+    w.Step(40);
+    EXPECT_EQ(journal->lines, c.lines);
+    EXPECT_EQ(w->log().Count("Routine of 'h' stopped: child broke", LogLevel::Error), c.errors);
+  }
+}
+
+TEST_F(Routines, CompositesNestInsideEachOtherAndInsideChildren) {
+  auto outer = [](Host& h) -> Routine {
+    co_await h.NestedRace();
+    h.Note("outer after");
+  };
+  host.StartCoroutine(outer(host));
+  w.Step(120);
+  EXPECT_THAT(journal->lines, ElementsAre("0 parent begin", "0 child begin", "15 first 0", "15 outer after"));
 }
 
 }  // namespace
