@@ -8,6 +8,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
   RegisterEngineResources(types);
   RegisterEngineUiTypes(types);
   RegisterEngineRenderTypes(types);
+  RegisterEngineCameraTypes(types);
   RegisterEnginePhysicsTypes(types);
   RegisterEngineAudioTypes(types);
 }

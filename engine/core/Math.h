@@ -130,6 +130,13 @@ inline float WrapDegrees(float d) {
   if (r >= 360.f) r -= 360.f;
   return r;
 }
+// The shortest signed turn from `current` to `target`, in degrees, in (-180, 180].
+inline float DeltaAngle(float current, float target) {
+  float d = WrapDegrees(target - current);
+  return d > 180.f ? d - 360.f : d;
+}
+// Lerp for angles in degrees: takes the shorter way round, t clamped to 0..1.
+inline float LerpAngle(float a, float b, float t) { return a + DeltaAngle(a, b) * Clamp01(t); }
 }  // namespace mathf
 
 }  // namespace bw

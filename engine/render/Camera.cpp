@@ -27,15 +27,19 @@ glm::mat4 Camera::worldToCameraMatrix() const {
   return flip * glm::inverse(pose);
 }
 
-glm::mat4 Camera::projectionMatrix() const {
+glm::mat4 Camera::projectionMatrix() const { return ProjectionFor(aspect()); }
+
+glm::mat4 Camera::ProjectionFor(float aspect) const {
   const float nearClip = std::max(nearClipPlane, 1e-4f);
   const float farClip = std::max(farClipPlane, nearClip * 1.001f);
-  return glm::perspective(fieldOfView * kDeg2Rad, aspect(), nearClip, farClip);
+  return glm::perspective(fieldOfView * kDeg2Rad, aspect, nearClip, farClip);
 }
 
-Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
+Vector3 Camera::WorldToViewportPoint(Vector3 world) const { return ViewportPointFor(world, aspect()); }
+
+Vector3 Camera::ViewportPointFor(Vector3 world, float aspect) const {
   const glm::vec4 view = worldToCameraMatrix() * glm::vec4(ToGlm(world), 1.f);
-  const glm::vec4 clip = projectionMatrix() * view;
+  const glm::vec4 clip = ProjectionFor(aspect) * view;
   const float w = std::fabs(clip.w) > 1e-12f ? clip.w : 1e-12f;
   return {(clip.x / w + 1.f) * 0.5f, (clip.y / w + 1.f) * 0.5f, -view.z};
 }
@@ -54,8 +58,23 @@ Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
   return {v.x * pixelSize_.x, v.y * pixelSize_.y, v.z};
 }
 
+Vector3 Camera::WorldToScreenPoint(Vector3 world, Vector2 screenSize) const {
+  if (screenSize.x <= 0 || screenSize.y <= 0) return WorldToScreenPoint(world);
+  const Vector3 v = ViewportPointFor(world, aspect_ > 0.f ? aspect_ : screenSize.x / screenSize.y);
+  return {v.x * screenSize.x, v.y * screenSize.y, v.z};
+}
+
 Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
   return ViewportToWorldPoint({screen.x / pixelSize_.x, screen.y / pixelSize_.y, screen.z});
+}
+
+Ray Camera::ViewportPointToRay(Vector3 viewport) const {
+  const Vector3 onNearPlane = ViewportToWorldPoint({viewport.x, viewport.y, std::max(nearClipPlane, 1e-4f)});
+  return Ray(onNearPlane, onNearPlane - transform().position());
+}
+
+Ray Camera::ScreenPointToRay(Vector3 screen) const {
+  return ViewportPointToRay({screen.x / pixelSize_.x, screen.y / pixelSize_.y, 0.f});
 }
 
 Camera* Camera::main(const World& world) {

@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Ray.h"
 
 namespace bw {
 
@@ -35,12 +36,22 @@ class Camera : public ComponentOf<Camera> {
   Vector3 WorldToViewportPoint(Vector3 world) const;
   Vector3 ViewportToWorldPoint(Vector3 viewport) const;
   Vector3 WorldToScreenPoint(Vector3 world) const;
+  // In pixels of a screen of the given size, as the renderer would draw into it: the aspect
+  // follows that size unless one is set.
+  Vector3 WorldToScreenPoint(Vector3 world, Vector2 screenSize) const;
   Vector3 ScreenToWorldPoint(Vector3 screen) const;
+
+  // From the near plane through a viewport (or screen) point; z is ignored.
+  Ray ViewportPointToRay(Vector3 viewport) const;
+  Ray ScreenPointToRay(Vector3 screen) const;
 
   // The first enabled camera on an active object tagged "MainCamera", or null.
   static Camera* main(const World& world);
 
  private:
+  glm::mat4 ProjectionFor(float aspect) const;
+  Vector3 ViewportPointFor(Vector3 world, float aspect) const;
+
   Vector2 pixelSize_{1280, 720};
   float aspect_ = 0.f;
 };

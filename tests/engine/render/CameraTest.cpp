@@ -75,6 +75,37 @@ TEST_F(CameraTest, ScreenPointsArePixelsOfTheViewport) {
   EXPECT_TRUE(Close(cam.ScreenToWorldPoint({640, 0, 5}), {0, -5, 5}, 1e-3f));
 }
 
+TEST_F(CameraTest, ScreenPointsForAGivenScreenSizeUseThatSizesAspect) {
+  struct Case {
+    const char* what;
+    Vector2 screen;
+    Vector3 world, pixels;
+  } cases[] = {
+      {"centre", {800, 600}, {0, 0, 7}, {400, 300, 7}},
+      {"bottom left corner of a square screen", {100, 100}, {-5, -5, 5}, {0, 0, 5}},
+      // The camera's own pixel size is square; a screen twice as wide reaches twice as far across.
+      {"right edge of a wide screen", {200, 100}, {10, 0, 5}, {200, 50, 5}},
+      {"no size falls back to the camera's own", {0, 0}, {5, 5, 5}, {100, 100, 5}},
+  };
+  Camera& cam = MakeCamera({0, 0, 0}, {0, 0, 0}, {100, 100});
+  for (const Case& c : cases)
+    EXPECT_TRUE(Close(cam.WorldToScreenPoint(c.world, c.screen), c.pixels, 1e-2f)) << c.what;
+}
+
+TEST_F(CameraTest, ViewportRaysStartOnTheNearPlaneAndRunThroughTheirPoint) {
+  Camera& cam = MakeCamera({4, 1, -2}, {10, 200, 0}, {1280, 720}, 50.f);
+  for (Vector2 p : {Vector2{0.5f, 0.5f}, Vector2{0, 0}, Vector2{1, 1}, Vector2{0.2f, 0.9f}}) {
+    const Ray ray = cam.ViewportPointToRay({p.x, p.y, 0});
+    EXPECT_TRUE(Close(cam.WorldToViewportPoint(ray.origin), {p.x, p.y, cam.nearClipPlane}, 1e-3f));
+    const Vector3 far = cam.WorldToViewportPoint(ray.GetPoint(50));
+    EXPECT_NEAR(far.x, p.x, 1e-3f);
+    EXPECT_NEAR(far.y, p.y, 1e-3f);
+    EXPECT_NEAR(ray.direction.magnitude(), 1.f, 1e-5f);
+  }
+  EXPECT_TRUE(Close(cam.ViewportPointToRay({0.5f, 0.5f, 0}).direction, cam.transform().forward(), 1e-4f));
+  EXPECT_TRUE(Close(cam.ScreenPointToRay({0, 720, 0}).direction, cam.ViewportPointToRay({0, 1, 0}).direction));
+}
+
 TEST_F(CameraTest, MainIsTheFirstEnabledCameraOnAnActiveObjectTaggedMainCamera) {
   EXPECT_EQ(Camera::main(*world), nullptr);
   Camera& untagged = MakeCamera({}, {}, {100, 100});
