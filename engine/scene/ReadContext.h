@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/scene/DataJson.h"
 #include "engine/scene/DataReport.h"
@@ -24,9 +25,9 @@ class World;
 // prefab copy it was written in ("~" is that root itself). "/A/B" always starts at the top of
 // the scene. "." is the object the value is written on, "./A" below it, "../A" beside it.
 struct RefScope {
-  Scene* scene = nullptr;
-  GameObject* root = nullptr;  // null: the scene's root objects
-  GameObject* self = nullptr;  // the object being read
+  Scene* scene = nullptr;  // the scene under construction, alive for as long as its build
+  Ref<GameObject> root;    // null: the scene's root objects
+  Ref<GameObject> self;    // the object being read
 };
 
 // What reading data values needs: the world, the type table, the report, where the value sits

@@ -310,7 +310,7 @@ GameObject* ReadContext::FindObject(std::string_view path) {
   };
   GameObject* found = nullptr;
   if (path == "." || path.rfind("./", 0) == 0 || path.rfind("../", 0) == 0) {
-    GameObject* from = scope.self;
+    GameObject* from = scope.self.get();
     if (path == ".") path = {};
     else if (path.rfind("./", 0) == 0) path.remove_prefix(2);
     while (from && path.rfind("../", 0) == 0) {
@@ -320,9 +320,9 @@ GameObject* ReadContext::FindObject(std::string_view path) {
     }
     found = below(from, path);
   } else if (path == "~" || path.rfind("~/", 0) == 0) {
-    found = below(scope.root, path.size() > 2 ? path.substr(2) : std::string_view());
+    found = below(scope.root.get(), path.size() > 2 ? path.substr(2) : std::string_view());
   } else {
-    GameObject* root = scope.root;
+    GameObject* root = scope.root.get();
     if (!path.empty() && path.front() == '/') {
       root = nullptr;
       path.remove_prefix(1);

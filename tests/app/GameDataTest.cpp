@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -80,6 +82,22 @@ TEST(GameData, TheCheckNamesTheFaultInABrokenCopy) {
   EXPECT_NE(r.out.find("prefab cycle: prefabs/loop-a.prefab -> prefabs/loop-b.prefab -> prefabs/loop-a.prefab"),
             std::string::npos)
       << r.out;
+}
+
+// The printout is the built scene as data: every object with each component's fields.
+TEST(GameData, DumpSceneShowsTheBuiltLevel) {
+  ProcessResult r = RunBogwood({"--dump-scene", "Level1"});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  const auto dump = nlohmann::json::parse(r.out, nullptr, false);
+  ASSERT_FALSE(dump.is_discarded()) << r.out.substr(0, 200);
+  const nlohmann::json* truck = nullptr;
+  for (const auto& o : dump["objects"])
+    if (o["name"] == "Truck") truck = &o;
+  ASSERT_NE(truck, nullptr);
+  EXPECT_EQ((*truck)["tag"], "Player");
+  EXPECT_EQ((*truck)["components"]["ZVC_CarControllerV3"]["engineTorque"], 400);
+  EXPECT_EQ((*truck)["components"]["ZVC_CarControllerV3"]["COM"], "Truck/COM");
+  EXPECT_EQ(RunBogwood({"--dump-scene", "NoSuchScene"}).exitCode, 1);
 }
 
 // A level that cannot be built sends the player to the main menu, which says why and waits; the
