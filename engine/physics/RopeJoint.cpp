@@ -88,7 +88,9 @@ void RopeJoint::PrepareSubstep(float dt) {
     inHook_ = false;
   }
   if (RopeConstraint* r = rope(); r && r->maxLength() > maxLength_)
-    r->setMaxLength(std::max(maxLength_, static_cast<float>(r->maxLength()) - windPerSubstep_));
+    r->setMaxLength(windPerSubstep_ > 0.f
+                        ? std::max(maxLength_, static_cast<float>(r->maxLength()) - windPerSubstep_)
+                        : maxLength_);
 }
 
 std::unique_ptr<btTypedConstraint> RopeJoint::CreateConstraint(const Frames& f) {
