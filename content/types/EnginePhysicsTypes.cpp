@@ -9,6 +9,7 @@
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/RopeJoint.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/physics/TerrainCollider.h"
 #include "engine/physics/WheelCollider.h"
@@ -145,6 +146,10 @@ void RegisterJoints(TypeRegistry& types) {
       .Property("motor", &HingeJoint::SetMotor, &HingeJoint::motor);
 
   types.Component<HitchJoint>("HitchJoint").Inherits("Joint");
+
+  types.Component<RopeJoint>("RopeJoint")
+      .Inherits("Joint")
+      .Property("maxLength", &RopeJoint::SetMaxLength, &RopeJoint::maxLength);
 }
 
 }  // namespace

@@ -52,6 +52,11 @@ const std::vector<std::shared_ptr<Material>>& MeshRenderer::materials() {
   return materials_;
 }
 
+void MeshRenderer::SetMaterial(std::shared_ptr<Material> material) {
+  SetSharedMaterial(std::move(material));
+  owned_.front() = materials_.front() != nullptr;
+}
+
 Bounds MeshRenderer::bounds() const {
   const MeshFilter* filter = GetComponent<MeshFilter>();
   if (!filter || !filter->sharedMesh()) return Bounds(transform().position(), Vector3::zero());

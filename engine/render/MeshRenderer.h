@@ -34,6 +34,9 @@ class MeshRenderer : public ComponentOf<MeshRenderer> {
   Material& material();
   // Own copies of every material.
   const std::vector<std::shared_ptr<Material>>& materials();
+  // Makes `material` this renderer's own first material, so material() hands back this very
+  // one instead of copying it: an instance taken earlier and given back keeps its changes.
+  void SetMaterial(std::shared_ptr<Material> material);
 
   // The mesh's box in world space; empty without a mesh.
   Bounds bounds() const;

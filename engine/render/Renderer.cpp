@@ -178,7 +178,9 @@ void Renderer::DrawScene(Camera& camera) {
   for (const SceneCollector::MeshDraw& d : collector_->meshes()) {
     const std::shared_ptr<Material>& material = d.material ? d.material : defaultMaterial_;
     const bool blended = material->transparent();
-    const bool casts = shadows && d.castShadows && !blended && sunView.Intersects(d.bounds);
+    // A faded surface still throws its shadow, so a tree turning see-through does not pop its
+    // shadow off the ground; water and particles never cast.
+    const bool casts = shadows && d.castShadows && !material->shader().alwaysBlended && sunView.Intersects(d.bounds);
     // Out of sight and out of the sun's box: not even uploaded.
     if (!d.visible && !casts) continue;
     const GlProgram* program = shaders_->For(*material, shadows);

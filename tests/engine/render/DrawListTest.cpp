@@ -38,5 +38,30 @@ TEST(DrawListTest, OpaqueDrawsNearFirstByBandAndFoldEqualNeighboursWithinOne) {
   EXPECT_EQ(list.runs().back().instances, 2);
 }
 
+// Blended draws go farthest first; equal neighbours still fold, which keeps their order.
+TEST(DrawListTest, BlendedDrawsGoBackToFront) {
+  const int storage = 0;
+  const auto* leaves = reinterpret_cast<const GpuMesh*>(&storage);
+  auto faded = std::make_shared<Material>("Standard");
+  auto other = std::make_shared<Material>("Standard");
+  const GpuMesh::Range all{0, 36};
+  DrawList list;
+  list.Add({leaves, all, nullptr, faded, glm::mat4(1.f), false, 5.f});
+  list.Add({leaves, all, nullptr, other, glm::mat4(1.f), false, 30.f});
+  list.Add({leaves, all, nullptr, faded, glm::mat4(2.f), false, 12.f});
+  list.Add({leaves, all, nullptr, faded, glm::mat4(3.f), false, 14.f});
+  list.SortBackToFront();
+
+  std::vector<float> order;
+  for (const DrawItem& d : list.items()) order.push_back(d.distance);
+  EXPECT_EQ(order, (std::vector<float>{30.f, 14.f, 12.f, 5.f}));
+
+  std::vector<glm::mat4> instances;
+  list.BuildRuns(instances);
+  ASSERT_EQ(list.runs().size(), 2u);
+  EXPECT_EQ(list.runs()[1].instances, 3);
+  EXPECT_EQ(instances[list.runs()[1].firstInstance], glm::mat4(3.f)) << "the farthest of the fold first";
+}
+
 }  // namespace
 }  // namespace bw

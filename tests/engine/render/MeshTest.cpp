@@ -176,6 +176,30 @@ TEST(MeshRendererMaterials, OwnCopiesLeaveSharedMaterialsAlone) {
   EXPECT_NE(&copy->material(), &ra.material());
 }
 
+// Two trees on one material fade apart; an instance handed back is kept, not copied again.
+TEST(MeshRendererMaterials, RenderersOnOneMaterialChangeTheirOwnInstances) {
+  TestWorld world;
+  auto bark = std::make_shared<Material>();
+  auto& ra = world->CreateGameObject("a").AddComponent<MeshRenderer>();
+  auto& rb = world->CreateGameObject("b").AddComponent<MeshRenderer>();
+  ra.SetSharedMaterial(bark);
+  rb.SetSharedMaterial(bark);
+  ra.material().SetColor(Color(1, 1, 1, 0.2f));
+  rb.material().SetColor(Color(0, 1, 0, 1));
+  EXPECT_EQ(bark->color(), Color::white());
+  EXPECT_EQ(ra.sharedMaterial()->color(), Color(1, 1, 1, 0.2f));
+  EXPECT_EQ(rb.sharedMaterial()->color(), Color(0, 1, 0, 1));
+  EXPECT_TRUE(ra.sharedMaterial()->transparent());
+  EXPECT_FALSE(rb.sharedMaterial()->transparent());
+
+  const std::shared_ptr<Material> faded = ra.materials()[0];
+  ra.SetSharedMaterial(bark);
+  ra.SetMaterial(faded);
+  EXPECT_EQ(&ra.material(), faded.get());
+  ra.SetSharedMaterial(bark);
+  EXPECT_NE(&ra.material(), bark.get()) << "a shared material is copied again on asking";
+}
+
 TEST(MeshRendererMaterials, AskingARendererWithoutMaterialsGivesItAStandardOne) {
   TestWorld world;
   auto& r = world->CreateGameObject("a").AddComponent<MeshRenderer>();

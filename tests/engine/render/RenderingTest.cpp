@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/GlslDialect.h"
 #include "engine/render/Light.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshPrimitives.h"
 #include "engine/render/MeshRenderer.h"
@@ -111,6 +112,54 @@ TEST_F(Rendering, AFadedStandardMaterialBlendsWithWhatIsBehind) {
   AddCamera();
   AddCube({0, 0, 5}, Color(1, 0, 0, 0.5f));
   EXPECT_TRUE(SameColour(Centre(Frame()), {128, 0, 128}));
+}
+
+// Faded surfaces wait for the opaque ones and then go farthest first without writing depth,
+// whatever order they were made in. Left: faded red before opaque green; right: before faded green.
+TEST_F(Rendering, FadedSurfacesBlendBackToFrontOverTheOpaqueScene) {
+  AddCamera();
+  AddCube({-1.2f, 0, 3}, Color(1, 0, 0, 0.5f));
+  AddCube({1.2f, 0, 3}, Color(1, 0, 0, 0.5f));
+  AddCube({-2.5f, 0, 8}, Color(0, 1, 0, 1)).transform().SetLocalScale({4, 4, 4});
+  AddCube({2.5f, 0, 8}, Color(0, 1, 0, 0.5f)).transform().SetLocalScale({4, 4, 4});
+  const Texture frame = Frame();
+  EXPECT_TRUE(SameColour(At(frame, 30, kHeight / 2), {128, 128, 0}));
+  EXPECT_TRUE(SameColour(At(frame, kWidth - 30, kHeight / 2), {128, 64, 64}));
+}
+
+// What a crane's winch code does: moves both ends of a two-point cable every frame.
+class CableEnds : public ComponentOf<CableEnds> {
+ public:
+  Vector3 from, to;
+  void Update() override {
+    auto* line = GetComponent<LineRenderer>();
+    line->SetPosition(0, from);
+    line->SetPosition(1, to);
+  }
+};
+
+TEST_F(Rendering, ACableFollowsTheEndsItIsGivenEachFrame) {
+  AddCamera();
+  GameObject& cable = (*world)->CreateGameObject("Cable");
+  auto& line = cable.AddComponent<LineRenderer>();
+  line.SetWidth(0.3f);
+  line.SetColor(Color::red());
+  auto& ends = cable.AddComponent<CableEnds>();
+  ends.from = {-3, 0, 4};
+  ends.to = {3, 0, 4};
+  const Texture across = Frame();
+  EXPECT_TRUE(SameColour(Centre(across), kRed, 8));
+  EXPECT_TRUE(SameColour(At(across, kWidth / 2, 34), kBlue));
+
+  ends.from = {-3, 1, 4};  // y = 1 at 4 m shows on row 34
+  ends.to = {3, 1, 4};
+  const Texture raised = Frame();
+  EXPECT_TRUE(SameColour(Centre(raised), kBlue));
+  EXPECT_TRUE(SameColour(At(raised, kWidth / 2, 34), kRed, 8));
+
+  ends.from = ends.to = Vector3::zero();  // let go: collapsed to a point, nothing shows
+  EXPECT_TRUE(SameColour(At(Frame(), kWidth / 2, 34), kBlue));
+  EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
 TEST_F(Rendering, FogFadesSurfacesIntoTheFogColourByDistance) {
