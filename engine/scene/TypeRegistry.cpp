@@ -125,7 +125,7 @@ std::shared_ptr<void> TypeRegistry::MakeAny(std::type_index type, const Json& sp
                                 : "no generator \"" + generator + "\" for this resource");
     return nullptr;
   }
-  // Keyed by the spec with its keys sorted: {"generate": "Pine", "height": 12} and
+  // Keyed by the description with its keys sorted: {"generate": "Pine", "height": 12} and
   // {"height": 12, "generate": "Pine"} are one mesh, which batching depends on.
   const std::string key = "gen:" + nlohmann::json(spec).dump();
   if (auto kept = resources.CachedAny(type, key)) return kept;

@@ -120,7 +120,7 @@ TEST(SceneryGeneratorsTest, TreesStandOffTheRoadAndOnlyDrawnWorldsGetModels) {
     EXPECT_GE(shape.RoadDistance(at.x, at.z), shape.roadHalfWidth() + 1.f - 0.01f);
     // The capsule's foot is on the ground.
     EXPECT_NEAR(at.y - trunk->height() / 2, shape.HeightAt(at.x, at.z), 1e-3f);
-    // The same layout in both worlds; the model, sharing the one mesh of its spec, only where drawn.
+    // The same layout in both worlds; the model, sharing the one mesh of its description, only where drawn.
     EXPECT_EQ(bare[i]->position(), at);
     ASSERT_EQ(trees[i]->childCount(), 1);
     EXPECT_EQ(trees[i]->GetChild(0)->gameObject().GetComponent<MeshFilter>()->sharedMesh(), pine);
