@@ -4,7 +4,6 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
-#include "engine/scene/DataBuildList.h"
 #include "engine/scene/DataCheck.h"
 #include "engine/scene/SceneDump.h"
 
@@ -25,7 +24,7 @@ int DumpScene(const std::vector<std::filesystem::path>& roots, const std::string
   SceneBuildOptions options;
   options.visuals = true;
   BuildList list;
-  if (!DataBuildList::Read(Resources::Of(world), content::ContentTypes(), report, list, options)) {
+  if (!content::ReadGameBuildList(world, report, list, options)) {
     for (const auto& line : report.errors()) err << line << '\n';
     return 1;
   }

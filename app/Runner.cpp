@@ -77,6 +77,16 @@ bool StartSound(World& world, const RunOptions& options) {
   return true;
 }
 
+// What a frame of `dt` is about to take in: the script's actions due by its end, the pointer
+// events, and the autopilot's hands. False when the autopilot has finished the run.
+bool FeedInput(World& world, double dt, ScriptPlayer* script, Autopilot* autopilot, EventSystem& events) {
+  if (script) script->BeforeFrame(world, world.time().realtimeSinceStartup() + dt);
+  world.PostInputAction([&events] { events.Process(); });
+  if (!autopilot) return true;
+  autopilot->BeforeFrame(world);
+  return !autopilot->done();
+}
+
 bool StartScene(World& world, const std::string& scene) {
   if (scene.empty()) return world.scenes().LoadScene(0);
   char* end = nullptr;
@@ -143,12 +153,7 @@ bool RunWindowed(const RunOptions& options, World& world, Window& window, Script
     const SdlEventPump::Result polled = pump.Poll(world.input(), CanvasFit::ForPointers(world, size));
     if (polled.quit) break;
     renderer.SetScreenSize(window.drawableWidth(), window.drawableHeight());
-    if (script) script->BeforeFrame(world, world.time().realtimeSinceStartup() + dt);
-    world.PostInputAction([&events] { events.Process(); });
-    if (autopilot) {
-      autopilot->BeforeFrame(world);
-      if (autopilot->done()) break;
-    }
+    if (!FeedInput(world, dt, script, autopilot, events)) break;
     world.Frame(dt);
     ++frames;
 
@@ -258,12 +263,7 @@ int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
     // Index 0 is queued above; the first frame swaps it in at its end.
     while (!LimitReached(options, world, frames)) {
       const double dt = options.fixedDt;
-      if (script) script->BeforeFrame(world, world.time().realtimeSinceStartup() + dt);
-      world.PostInputAction([&events] { events.Process(); });
-      if (autopilot) {
-        autopilot->BeforeFrame(world);
-        if (autopilot->done()) break;
-      }
+      if (!FeedInput(world, dt, script.get(), autopilot.get(), events)) break;
       world.Frame(dt);
       ++frames;
     }

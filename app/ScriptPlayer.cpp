@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "app/ControlHands.h"
 #include "app/ObjectReport.h"
 #include "engine/core/World.h"
 #include "engine/platform/Input.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Slider.h"
 
@@ -59,12 +59,7 @@ void ScriptPlayer::Apply(World& world, const ScriptAction& action, double frameT
       break;
     case ScriptVerb::Press:
       world.PostInputAction([w, name] {
-        if (GameObject* obj = FindForScript(*w, name, true)) {
-          if (auto* button = obj->GetComponent<Button>())
-            button->Press();
-          else
-            EventSystem::ClickOn(*obj);
-        }
+        if (GameObject* obj = FindForScript(*w, name, true)) ControlHands::Press(*obj);
       });
       break;
     case ScriptVerb::Slider: {

@@ -1,59 +1,44 @@
 #include "content/generators/DefaultMaterials.h"
 
-#include <cstdio>
-
-#include "content/visuals/StandardMaterial.h"
-#include "engine/core/Resources.h"
-#include "engine/core/Texture.h"
+#include "engine/render/Material.h"
 #include "engine/scene/TypeRegistry.h"
 
 namespace bw::content {
 
 namespace {
 
-struct Recipe {
-  const char* name;
-  const char* texture;
-  Color color;
-  float gloss;
-};
+// The description a level would write for the material: made by the registry's material maker,
+// which keeps one per world for each description.
+Json Describe(const std::string& name, Color color, float gloss) {
+  return Json{{"name", name}, {"color", Json::array({color.r, color.g, color.b, color.a})}, {"glossiness", gloss}};
+}
 
-Recipe RecipeOf(DefaultMaterials::Kind kind) {
+Json DescriptionOf(DefaultMaterials::Kind kind) {
   using Kind = DefaultMaterials::Kind;
+  auto painted = [](const char* name, const char* texture, Color color, float gloss) {
+    Json j = Describe(name, color, gloss);
+    j["mainTexture"] = Json{{"generate", texture}};
+    return j;
+  };
   switch (kind) {
-    case Kind::Grass: return {"Grass", "Grass", Color::white(), 0.f};
-    case Kind::Road: return {"Road", "Road", Color::white(), 0.05f};
-    case Kind::Bark: return {"Bark", "Bark", Color::white(), 0.f};
-    case Kind::Needles: return {"Needles", "Needles", Color::white(), 0.f};
-    case Kind::Leaves: return {"Leaves", "Needles", Color(1.15f, 1.3f, 0.95f), 0.f};
-    case Kind::Stone: return {"Stone", "Stone", Color::white(), 0.1f};
+    case Kind::Grass: return painted("Grass", "Grass", Color::white(), 0.f);
+    case Kind::Road: return painted("Road", "Road", Color::white(), 0.05f);
+    case Kind::Bark: return painted("Bark", "Bark", Color::white(), 0.f);
+    case Kind::Needles: return painted("Needles", "Needles", Color::white(), 0.f);
+    case Kind::Leaves: return painted("Leaves", "Needles", Color(1.15f, 1.3f, 0.95f), 0.f);
+    case Kind::Stone: return painted("Stone", "Stone", Color::white(), 0.1f);
   }
-  return {"Grass", "Grass", Color::white(), 0.f};
+  return painted("Grass", "Grass", Color::white(), 0.f);
 }
 
 }  // namespace
 
 std::shared_ptr<Material> DefaultMaterials::Get(ReadContext& ctx, Kind kind) {
-  const Recipe r = RecipeOf(kind);
-  const std::string key = std::string("default material:") + r.name;
-  Resources& resources = ctx.resources();
-  if (auto kept = resources.Cached<Material>(key)) return kept;
-  auto material = StandardMaterial(r.name, r.color, r.gloss);
-  // Through the registry, so the texture is the one data asking for {"generate": name} gets.
-  material->SetMainTexture(ctx.types().MakeResource<Texture>(Json{{"generate", r.texture}}, ctx));
-  resources.Keep(key, material);
-  return material;
+  return ctx.types().MakeResource<Material>(DescriptionOf(kind), ctx);
 }
 
 std::shared_ptr<Material> DefaultMaterials::Plain(ReadContext& ctx, const std::string& name, Color color, float gloss) {
-  char key[160];
-  std::snprintf(key, sizeof key, "plain material:%s:%.4f:%.4f:%.4f:%.4f:%.3f", name.c_str(), color.r, color.g, color.b,
-                color.a, gloss);
-  Resources& resources = ctx.resources();
-  if (auto kept = resources.Cached<Material>(key)) return kept;
-  auto material = StandardMaterial(name, color, gloss);
-  resources.Keep(key, material);
-  return material;
+  return ctx.types().MakeResource<Material>(Describe(name, color, gloss), ctx);
 }
 
 }  // namespace bw::content

@@ -19,8 +19,8 @@ std::shared_ptr<const TypeRegistry> ContentTypes() {
   return table;
 }
 
-bool ReadGameBuildList(World& world, DataReport& report, BuildList& out) {
-  return DataBuildList::Read(Resources::Of(world), ContentTypes(), report, out);
+bool ReadGameBuildList(World& world, DataReport& report, BuildList& out, const SceneBuildOptions& options) {
+  return DataBuildList::Read(Resources::Of(world), ContentTypes(), report, out, options);
 }
 
 }  // namespace bw::content

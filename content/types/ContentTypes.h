@@ -4,6 +4,7 @@
 
 #include "engine/core/SceneManager.h"
 #include "engine/scene/DataReport.h"
+#include "engine/scene/SceneBuilder.h"
 #include "engine/scene/TypeRegistry.h"
 
 namespace bw::content {
@@ -14,7 +15,7 @@ std::shared_ptr<const TypeRegistry> ContentTypes();
 
 // The game's build list, read from the data the world's resources point at; false (with the
 // faults reported) when it cannot be read.
-bool ReadGameBuildList(World& world, DataReport& report, BuildList& out);
+bool ReadGameBuildList(World& world, DataReport& report, BuildList& out, const SceneBuildOptions& options = {});
 
 // The parts of the table, one per layer.
 void RegisterEngineTypes(TypeRegistry& types);     // engine components, file loaders, materials

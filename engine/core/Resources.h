@@ -39,15 +39,7 @@ class Resources : public WorldService {
   // Where a resource lives on disk, for libraries that open files themselves (fonts).
   std::optional<std::filesystem::path> PathOf(std::string_view name) const;
 
-  // The cached object of type T under `key`, or null.
-  template <class T>
-  std::shared_ptr<T> Cached(const std::string& key) const {
-    return std::static_pointer_cast<T>(CachedAny(typeid(T), key));
-  }
-  template <class T>
-  void Keep(const std::string& key, std::shared_ptr<T> value) {
-    KeepAny(typeid(T), key, std::move(value));
-  }
+  // The object of that type kept under `key`, or null.
   std::shared_ptr<void> CachedAny(std::type_index type, const std::string& key) const {
     auto it = cache_.find({type, key});
     return it == cache_.end() ? nullptr : it->second;
@@ -55,7 +47,6 @@ class Resources : public WorldService {
   void KeepAny(std::type_index type, const std::string& key, std::shared_ptr<void> value) {
     cache_[{type, key}] = std::move(value);
   }
-  void ClearCache() { cache_.clear(); }
 
  private:
   std::vector<std::filesystem::path> roots_{"data"};

@@ -22,8 +22,6 @@ int BuildList::IndexOf(std::string_view name) const {
   return -1;
 }
 
-bool BuildList::HasName(std::string_view name) const { return IndexOf(name) >= 0 || RecipeNamed(name); }
-
 const SceneRecipe* BuildList::RecipeNamed(std::string_view name) const {
   for (const auto& e : named_)
     if (e.name == name) return &e.recipe;

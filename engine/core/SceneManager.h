@@ -47,7 +47,6 @@ class BuildList {
   // Scenes with a build index.
   int count() const { return static_cast<int>(entries_.size()); }
   int IndexOf(std::string_view name) const;  // -1 when absent or named only
-  bool HasName(std::string_view name) const;
   const std::string& NameOf(int index) const { return entries_[static_cast<size_t>(index)].name; }
   const SceneRecipe& RecipeOf(int index) const { return entries_[static_cast<size_t>(index)].recipe; }
   const SceneRecipe* RecipeNamed(std::string_view name) const;

@@ -24,7 +24,6 @@ struct FieldCodec;
 class WriteContext {
  public:
   explicit WriteContext(const TypeRegistry& types) : types_(types) {}
-  const TypeRegistry& types() const { return types_; }
   static std::string PathOf(const GameObject& obj);
   std::string PathOf(const Component& c) const;
 
@@ -220,15 +219,6 @@ struct FieldCodec<Ref<T>> {
     else if constexpr (std::is_same_v<T, Transform>) return WriteContext::PathOf(r->gameObject());
     else return w.PathOf(*r);
   }
-};
-
-// Resources: a logical name ("sounds/crash1.wav") or a generator with its parameters
-// ({"generate": "Pine", "height": 12}). Made through the registry's loaders and generators.
-template <class T>
-struct ResourceCodec {
-  static const char* Kind() { return "resource"; }
-  static bool Read(const Json& j, std::shared_ptr<T>& out, ReadContext& ctx);
-  static Json Write(const std::shared_ptr<T>& r, WriteContext&);
 };
 
 }  // namespace bw

@@ -45,12 +45,6 @@ const GeneratorInfo* TypeRegistry::FindGenerator(std::string_view name) const {
   return it == generators_.end() ? nullptr : &it->second;
 }
 
-std::vector<const TypeInfo*> TypeRegistry::types() const {
-  std::vector<const TypeInfo*> out;
-  for (const auto& t : types_) out.push_back(&t);
-  return out;
-}
-
 void TypeRegistry::Inherit(std::string_view derived, std::string_view base) {
   auto d = byName_.find(derived);
   auto b = byName_.find(base);
@@ -76,12 +70,11 @@ std::shared_ptr<void> TypeRegistry::MakeAny(std::type_index type, const Json& sp
   if (spec.is_string()) {
     const std::string name = spec.get<std::string>();
     const std::string key = "file:" + name;
-    auto& cache = resources;
     if (auto it = loaders_.find(type); it != loaders_.end()) {
       for (const auto& [suffix, load] : it->second) {
         if (name.size() < suffix.size() || name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
           continue;
-        if (auto kept = cache.CachedAny(type, key)) return kept;
+        if (auto kept = resources.CachedAny(type, key)) return kept;
         std::string error;
         auto bytes = resources.Read(name, &error);
         if (!bytes) {
@@ -95,7 +88,7 @@ std::shared_ptr<void> TypeRegistry::MakeAny(std::type_index type, const Json& sp
           if (ctx.report().errors().size() == errorsBefore) ctx.Error("cannot read resource \"" + name + "\"");
           return nullptr;
         }
-        cache.KeepAny(type, key, made);
+        resources.KeepAny(type, key, made);
         return made;
       }
     }

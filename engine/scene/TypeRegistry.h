@@ -88,7 +88,6 @@ class TypeRegistry {
   // The most derived registered type of a component, or null.
   const TypeInfo* TypeOf(const bw::Component& c) const;
   const GeneratorInfo* FindGenerator(std::string_view name) const;
-  std::vector<const TypeInfo*> types() const;
 
   template <class T>
   std::shared_ptr<T> MakeResource(const Json& spec, ReadContext& ctx) const;

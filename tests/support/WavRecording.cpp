@@ -2,26 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
-#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <numbers>
 
+#include "engine/audio/WavFile.h"
+
 namespace bw::test {
 
 namespace {
-
-std::uint32_t U32(const std::string& b, std::size_t at) {
-  std::uint32_t v = 0;
-  for (int i = 3; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(b[at + i]);
-  return v;
-}
-std::uint16_t U16(const std::string& b, std::size_t at) {
-  return static_cast<std::uint16_t>(static_cast<unsigned char>(b[at]) | (static_cast<unsigned char>(b[at + 1]) << 8));
-}
-
-constexpr std::uint16_t kPcm = 1, kFloat = 3, kExtensible = 0xFFFE;
 
 // One second-order section, transposed direct form II.
 struct Biquad {
@@ -58,52 +47,22 @@ std::optional<WavRecording> WavRecording::Load(const std::string& path, std::str
     error = "cannot read " + path;
     return std::nullopt;
   }
-  const std::string b((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (b.size() < 12 || b.compare(0, 4, "RIFF") != 0 || b.compare(8, 4, "WAVE") != 0) {
-    error = path + " is not a WAV file";
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  // The game's own reader, so the test hears the file as the game would load it.
+  auto clip = WavFile::Decode(bytes, path, error);
+  if (!clip) {
+    error = path + ": " + error;
     return std::nullopt;
   }
-  int channels = 0, frequency = 0, bits = 0;
-  std::uint16_t format = 0;
-  for (std::size_t at = 12; at + 8 <= b.size();) {
-    const std::string id = b.substr(at, 4);
-    const std::size_t size = U32(b, at + 4), body = at + 8;
-    if (id == "fmt " && size >= 16 && body + size <= b.size()) {
-      format = U16(b, body);
-      channels = U16(b, body + 2);
-      frequency = static_cast<int>(U32(b, body + 4));
-      bits = U16(b, body + 14);
-      if (format == kExtensible && size >= 26) format = U16(b, body + 24);  // the sub-format's tag
-    } else if (id == "data") {
-      const bool pcm16 = format == kPcm && bits == 16, float32 = format == kFloat && bits == 32;
-      if (!(pcm16 || float32) || channels < 1 || frequency < 1) {
-        error = path + ": only 16-bit PCM and 32-bit float WAV files are read";
-        return std::nullopt;
-      }
-      const std::size_t bytesPerFrame = static_cast<std::size_t>(channels) * bits / 8;
-      const std::size_t frames = (std::min(size, b.size() - body)) / bytesPerFrame;
-      std::vector<float> mono(frames);
-      for (std::size_t f = 0; f < frames; ++f) {
-        double sum = 0;
-        for (int c = 0; c < channels; ++c) {
-          const std::size_t p = body + f * bytesPerFrame + static_cast<std::size_t>(c) * bits / 8;
-          if (pcm16) {
-            sum += static_cast<std::int16_t>(U16(b, p)) / 32768.0;
-          } else {
-            const std::uint32_t raw = U32(b, p);
-            float v;
-            std::memcpy(&v, &raw, sizeof v);
-            sum += v;
-          }
-        }
-        mono[f] = static_cast<float>(sum / channels);
-      }
-      return WavRecording(std::move(mono), frequency, channels);
-    }
-    at = body + size + (size & 1);
+  const int channels = clip->channels();
+  const std::vector<float>& samples = clip->samples();
+  std::vector<float> mono(samples.size() / static_cast<size_t>(channels));
+  for (size_t f = 0; f < mono.size(); ++f) {
+    double sum = 0;
+    for (int c = 0; c < channels; ++c) sum += samples[f * static_cast<size_t>(channels) + static_cast<size_t>(c)];
+    mono[f] = static_cast<float>(sum / channels);
   }
-  error = path + " has no sound data";
-  return std::nullopt;
+  return WavRecording(std::move(mono), clip->frequency(), channels);
 }
 
 WavRecording WavRecording::InBand(Band band) const {

@@ -20,8 +20,8 @@ inline constexpr Band kHighBand{2000, 8000};
 // the game played: loudness over time and in frequency bands.
 class WavRecording {
  public:
-  // Reads 16-bit PCM or 32-bit float WAV files, plain or in the extensible layout. A file cut
-  // short (its writer killed) gives the samples that are there. Nothing, with the reason in
+  // Reads a WAV file as the game's own reader does (16-bit PCM or 32-bit float, mono or
+  // stereo, plain or in the extensible layout). Nothing, with the path and the reason in
   // `error`, when the file is not such a WAV.
   static std::optional<WavRecording> Load(const std::string& path, std::string& error);
   WavRecording(std::vector<float> mono, int frequency, int fileChannels = 1);
