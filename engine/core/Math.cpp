@@ -117,3 +117,14 @@ Quaternion Quaternion::Slerp(Quaternion a, Quaternion b, float t) {
 }
 
 }  // namespace bw
+
+namespace bw {
+
+float Vector3::Angle(Vector3 from, Vector3 to) {
+  const float m = std::sqrt(from.sqrMagnitude() * to.sqrMagnitude());
+  if (m < 1e-12f) return 0.f;
+  const float c = std::clamp(Dot(from, to) / m, -1.f, 1.f);
+  return std::acos(c) * 57.29577951308232f;
+}
+
+}  // namespace bw

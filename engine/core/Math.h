@@ -52,6 +52,8 @@ struct Vector3 {
     return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
   }
   static float Distance(Vector3 a, Vector3 b) { return (a - b).magnitude(); }
+  // Unsigned angle between two directions in degrees, 0 when either is zero.
+  static float Angle(Vector3 from, Vector3 to);
   static constexpr Vector3 Lerp(Vector3 a, Vector3 b, float t) {
     t = std::clamp(t, 0.f, 1.f);
     return a + (b - a) * t;
