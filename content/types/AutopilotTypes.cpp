@@ -12,6 +12,8 @@ void RegisterAutopilotTypes(TypeRegistry& types) {
       .Field("speed", &StageRoute::speed)
       .Field("coolAt", &StageRoute::coolAt)
       .Field("coolHeat", &StageRoute::coolHeat)
+      .Field("craneTree", &StageRoute::craneTree)
+      .Field("craneStop", &StageRoute::craneStop)
       .Check([](const StageRoute& route, ReadContext& ctx) {
         if (std::string problem = route.Problem(); !problem.empty()) ctx.Error(problem);
       });

@@ -71,12 +71,14 @@ std::shared_ptr<Mesh> TruckMeshes::Body() {
 
 std::shared_ptr<Mesh> TruckMeshes::Crane() {
   MeshBuilder b(kSubmeshes);
-  const Vector3 pivot{0, 2.15f, 0.65f}, knuckle{0, 3.15f, -2.2f}, tip{0, 2.05f, -4.2f};
+  // Reaching forward over the cab, so the hook hangs just ahead of the bumper where the cable
+  // pulls a tree in.
+  const Vector3 pivot{0, 2.15f, 0.65f}, knuckle{0, 3.75f, 1.9f}, tip{0, 3.3f, 5.0f};
   b.Tube(kPaint, {0, 0.35f, 0.65f}, {0, 1.9f, 0.65f}, 0.24f, 0.22f, 10, true);  // pedestal
   b.Box(kPaint, {0, 2.05f, 0.65f}, {0.62f, 0.36f, 0.62f});                       // slewing head
   b.Beam(kPaint, pivot, knuckle, {0.26f, 0.32f});                                 // main boom
   b.Beam(kPaint, knuckle, tip, {0.2f, 0.24f});                                     // jib
-  b.Tube(kMetal, {0.18f, 1.5f, 0.85f}, {0.18f, 2.65f, -0.8f}, 0.07f, 0.07f, 8, true);  // lift ram
+  b.Tube(kMetal, {0.18f, 1.5f, 0.45f}, {0.18f, 2.9f, 1.35f}, 0.07f, 0.07f, 8, true);  // lift ram
   b.Box(kMetal, knuckle, {0.34f, 0.34f, 0.34f});
   // The grapple hanging from the tip.
   b.Beam(kMetal, tip, tip - Vector3(0, 0.45f, 0), {0.08f, 0.08f});

@@ -9,8 +9,9 @@
 namespace bw::game {
 
 // How the stage is driven by the autopilot: world positions to pass in order (the last one
-// inside the finish volume), the drive mode, the cruising speed, and where to stand and cool
-// when the engine runs hot. It sits on the stage's root object; the game itself never reads it.
+// inside the finish volume), the drive mode, the cruising speed, where to stand and cool when
+// the engine runs hot, and a tree to winch out of the way with the crane. It sits on the stage's
+// root object; the game itself never reads it.
 class StageRoute : public ComponentOf<StageRoute> {
  public:
   static constexpr float kDefaultSpeed = 25.f;  // km/h
@@ -20,6 +21,10 @@ class StageRoute : public ComponentOf<StageRoute> {
   float speed = kDefaultSpeed;
   Vector3 coolAt;        // a cooling spring on the way
   float coolHeat = 0.f;  // stop in the spring once the engine is this hot; 0: never stop
+  std::string craneTree;  // the name of the tree to hook and winch in; empty: no crane work
+  Vector3 craneStop;      // where the truck stands to hook it
+
+  bool HasCraneWork() const { return !craneTree.empty(); }
 
   bool HasCoolingStop() const { return coolHeat > 0.f; }
   // What makes the route undrivable, or empty when it is fine.
