@@ -17,8 +17,7 @@ namespace bw::game {
 
 void TreeHookFinder::Start() {
   hooker_ = GetComponent<Hooker>();
-  rig_ = GetComponent<Camer>();
-  if (!rig_) SceneWarning(*this, "no camera rig (Camer) beside the search; the view stays as it is");
+  if (!rig()) SceneWarning(*this, "no camera rig (Camer) beside the search; the view stays as it is");
   TruckHook = world().FindWithTag(tags::kHookPoint);
   if (!TruckHook) {
     SceneWarning(*this, "no object tagged \"HookPoint\"; the search finds no trees");
@@ -28,7 +27,12 @@ void TreeHookFinder::Start() {
   if (!car) SceneWarning(*this, "the hook point is on no truck; driving does not close the search");
 }
 
-bool TreeHookFinder::InSearchView() const { return rig_ ? rig_->InSearchView() : Searching; }
+Camer* TreeHookFinder::rig() const { return GetComponent<Camer>(); }
+
+bool TreeHookFinder::InSearchView() const {
+  const Camer* r = rig();
+  return r ? r->InSearchView() : Searching;
+}
 
 void TreeHookFinder::TreeSearchButton() {
   if (hooker_ && hooker_->Connected) {
@@ -38,7 +42,7 @@ void TreeHookFinder::TreeSearchButton() {
   } else if (!InSearchView()) {
     SearchForTrees();
   } else {
-    if (rig_) rig_->ActiveSelector(rig_->lastState);
+    if (Camer* r = rig()) r->ActiveSelector(r->lastState);
     clean = true;
     Searching = false;
   }
@@ -48,7 +52,7 @@ void TreeHookFinder::TreeSearchButton() {
 void TreeHookFinder::SearchForTrees() {
   timer = 0.f;
   Searching = true;
-  if (rig_) rig_->ActiveSelector(Camer::kSearch);
+  if (Camer* r = rig()) r->ActiveSelector(Camer::kSearch);
   Trees.clear();
   for (GameObject* tree : world().FindGameObjectsWithTag(tags::kTree)) Trees.emplace_back(tree);
   if (!TruckHook) return;

@@ -46,6 +46,8 @@ class TreeHookFinder : public ComponentOf<TreeHookFinder> {
   void Update() override;
 
  private:
+  // The truck camera rig beside the search, looked up when needed: it may join the object late.
+  Camer* rig() const;
   // The camera shows the search view; without a rig, a search is open.
   bool InSearchView() const;
   void PlaceMarker(GameObject& tree);
@@ -53,7 +55,6 @@ class TreeHookFinder : public ComponentOf<TreeHookFinder> {
   void CountDriving(float dt);
 
   Ref<Hooker> hooker_;
-  Ref<Camer> rig_;
   bool warnedNoMarkers_ = false;
 };
 
