@@ -86,6 +86,7 @@ void RegisterTextureGenerators(TypeRegistry& types) {
   Plain(types, "Fan", &FanTexture);
   Plain(types, "Temp", &TempTexture);
   Plain(types, "PointingHand", &PointingHandTexture);
+  Plain(types, "TargetRing", &TargetRingTexture);
 }
 
 }  // namespace bw::content

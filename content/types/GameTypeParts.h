@@ -10,5 +10,6 @@ void RegisterFlowTypes(TypeRegistry& types);     // level controller, stage volu
 void RegisterTruckTypes(TypeRegistry& types);    // truck controller, cab, instruments, knob
 void RegisterTerrainTypes(TypeRegistry& types);  // mud wheels and surfaces
 void RegisterSceneHelperTypes(TypeRegistry& types);  // content's cameras, sounds, spawn points
+void RegisterCraneTypes(TypeRegistry& types);    // tree search, hook and winch, loose trees
 
 }  // namespace bw::content

@@ -11,7 +11,6 @@
 #include "game/flow/LevelFinisher.h"
 #include "game/flow/LoadNextLevel.h"
 #include "game/flow/Loading.h"
-#include "game/logging/Hooker.h"
 
 namespace bw::content {
 
@@ -88,8 +87,6 @@ void RegisterFlowTypes(TypeRegistry& types) {
   types.Component<FinishTallyOnShow>("FinishTallyOnShow");
   types.Component<LoadNextLevel>("LoadNextLevel");
   types.Component<Loading>("Loading").Field("LoadBar", &Loading::LoadBar);
-  // The crane hook's state lives on "Canvas"; the hook itself sets it.
-  types.Component<Hooker>("Hooker");
 }
 
 void RegisterGameTypes(TypeRegistry& types) {
@@ -97,6 +94,7 @@ void RegisterGameTypes(TypeRegistry& types) {
   RegisterTruckTypes(types);
   RegisterTerrainTypes(types);
   RegisterSceneHelperTypes(types);
+  RegisterCraneTypes(types);
   RegisterAutopilotTypes(types);
 }
 

@@ -259,6 +259,24 @@ std::shared_ptr<Texture> TempTexture() {
   });
 }
 
+std::shared_ptr<Texture> TargetRingTexture() {
+  constexpr int kSize = 96;
+  constexpr float kPixel = 2.f / kSize;
+  return Painted("TargetRing", kSize, kSize, [&](int x, int y) {
+    const Vector2 p{(static_cast<float>(x) + 0.5f) / kSize * 2.f - 1.f, 1.f - (static_cast<float>(y) + 0.5f) / kSize * 2.f};
+    const float r = std::sqrt(p.x * p.x + p.y * p.y);
+    const float ring = std::fabs(r - 0.78f) - 0.07f;
+    const float dot = r - 0.13f;
+    // Ticks on the axes, from inside the ring towards the dot.
+    const float ax = std::fabs(p.x), ay = std::fabs(p.y);
+    const float along = std::max(std::fabs(std::max(ax, ay) - 0.52f) - 0.14f, std::min(ax, ay) - 0.045f);
+    const float shape = std::min({ring, dot, along});
+    const float outline = Cover((shape - 0.05f) / kPixel), fill = Cover(shape / kPixel);
+    const float grey = 0.12f + 0.88f * (outline > 0.f ? fill / outline : 0.f);
+    return Color(grey, grey, grey, outline);
+  });
+}
+
 std::shared_ptr<Texture> PointingHandTexture() {
   constexpr int kWidth = 64, kHeight = 48;
   // Distance to a rounded box (negative inside), in texture pixels.

@@ -72,6 +72,9 @@ std::shared_ptr<Texture> WaterRippleTexture();
 // and a thermometer.
 std::shared_ptr<Texture> FanTexture();
 std::shared_ptr<Texture> TempTexture();
+// A round target for marking things in the world: a ring with four ticks pointing in and a dot,
+// white with a dark outline so it reads over sky and foliage alike.
+std::shared_ptr<Texture> TargetRingTexture();
 // A hand pointing up, white with a dark outline, 4:3 across.
 std::shared_ptr<Texture> PointingHandTexture();
 

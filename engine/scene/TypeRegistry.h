@@ -349,10 +349,12 @@ struct FieldCodec<Event<Args...>> {
   static bool Read(const Json& j, Event<Args...>& out, ReadContext& ctx) {
     Event<Args...>* event = &out;
     ReadCalls(j, ctx, [event](std::shared_ptr<DataCall> call) {
-      event->AddListener([call](Args... args) {
+      // Each listener owns its call: a control copied by Instantiate then calls the copies of
+      // targets inside the copied hierarchy, as the call's refs re-point while they are copied.
+      event->AddListener([call = *call](Args... args) {
         MessageArg value;
         if constexpr (sizeof...(Args) == 1) value = MessageArg(args...);
-        InvokeCall(*call, value);
+        InvokeCall(call, value);
       });
     });
     return true;

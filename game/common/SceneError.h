@@ -14,4 +14,10 @@ inline void SceneError(const Component& c, std::string_view problem) {
   c.world().log().Error(c.name() + ": " + std::string(problem));
 }
 
+// A piece of the scene a component can do without (a level with no crane, no driver): one warning
+// line, and the steps that need the piece are skipped.
+inline void SceneWarning(const Component& c, std::string_view problem) {
+  c.world().log().Warning(c.name() + ": " + std::string(problem));
+}
+
 }  // namespace bw::game

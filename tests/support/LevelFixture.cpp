@@ -23,12 +23,13 @@ void AddTruck(SceneSteps& steps) {
 }
 }  // namespace
 
-LevelFixture::LevelFixture(bool realLevels) {
+LevelFixture::LevelFixture(bool realLevels, std::function<void(Scene&)> addToLevel) {
   BuildList list = UseGameData(*tw, TestAssetRoots());
   if (!realLevels)
-    list.SetRecipe(game::scenes::kFirstLevel, [](SceneSteps& steps) {
+    list.SetRecipe(game::scenes::kFirstLevel, [addToLevel](SceneSteps& steps) {
       AddSceneFile(steps, "scenes/flat-level.scene");
       AddTruck(steps);
+      if (addToLevel) steps.Add(addToLevel);
     });
   tw->scenes().SetBuildList(std::move(list));
   tw->scenes().SetFallbackIndex(game::scenes::kMainMenu);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,10 +15,11 @@ namespace bw::test {
 // The game's scenes in a test world, from its own build list and data. By default level 1 is
 // swapped for its controller, driving screen and menus (the real prefabs) with three stages on a
 // large flat ground and the stock truck (tagged "Player") at the origin, so tests drive on open
-// ground; with `realLevels` every level is the game's own.
+// ground; with `realLevels` every level is the game's own. `addToLevel` puts a test's own pieces
+// into the flat level once the truck stands in it, before anything in the level starts.
 class LevelFixture {
  public:
-  explicit LevelFixture(bool realLevels = false);
+  explicit LevelFixture(bool realLevels = false, std::function<void(Scene&)> addToLevel = {});
 
   // Loads level 1 at the given stage and runs until its controller has started.
   game::GameEngine& StartLevel(int stage = 0);

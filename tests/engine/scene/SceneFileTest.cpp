@@ -215,6 +215,33 @@ TEST_F(SceneFileTest, FieldsReferencesPrefabsAndEvents) {
   EXPECT_EQ(dump["objects"][0]["components"]["Sample"]["count"], 7);
 }
 
+// A copy of a template calls what its own events name inside the copy, and keeps calling
+// targets outside it where they are.
+TEST_F(SceneFileTest, EventsOfACopiedTemplateCallTheCopy) {
+  data.Write("prefabs/clicker.prefab", R"({
+    "name": "Clicker",
+    "components": {"Sample": {"clicked": [{"target": ".:Sample", "call": "Ping"},
+                                          {"target": "/Root:Sample", "call": "Ping"},
+                                          {"target": "Lamp", "call": "SetActive", "arg": false}]}},
+    "children": [{"name": "Lamp"}]
+  })");
+  data.Write("scenes/c.scene", R"({"objects": [
+    {"name": "Root", "components": {"Sample": {"copyOf": {"prefab": "prefabs/clicker.prefab"}}}}
+  ]})");
+  auto scene = Build("scenes/c.scene");
+  ASSERT_TRUE(scene) << lastFailure;
+  Sample& root = On(*scene, "Root");
+  GameObject& original = *root.copyOf;
+  GameObject& copy = tw->Instantiate(original);
+
+  copy.GetComponent<Sample>()->clicked.Invoke();
+  EXPECT_EQ(copy.GetComponent<Sample>()->pings, 1);
+  EXPECT_EQ(original.GetComponent<Sample>()->pings, 0);
+  EXPECT_EQ(root.pings, 1);
+  EXPECT_FALSE(copy.transform().Find("Lamp")->gameObject().activeSelf());
+  EXPECT_TRUE(original.transform().Find("Lamp")->gameObject().activeSelf());
+}
+
 TEST_F(SceneFileTest, GeneratorsRunAfterObjectsAndSplitTheirWork) {
   data.Write("scenes/g.scene", R"({"objects": [{"name": "Field", "generate": {"type": "Rows", "count": 3}},
                                               {"name": "Art", "components": {"Marker": {}}}]})");
