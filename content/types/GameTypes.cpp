@@ -97,6 +97,7 @@ void RegisterGameTypes(TypeRegistry& types) {
   RegisterTruckTypes(types);
   RegisterTerrainTypes(types);
   RegisterSceneHelperTypes(types);
+  RegisterCameraTypes(types);
   RegisterAutopilotTypes(types);
 }
 
