@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,9 @@
 #include "content/generators/TerrainLink.h"
 #include "content/generators/TerrainShape.h"
 #include "content/generators/ValueParams.h"
+#include "content/visuals/BirchMesh.h"
+#include "content/visuals/PineMesh.h"
+#include "content/visuals/SpruceMesh.h"
 #include "content/visuals/TreeMesh.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -19,6 +23,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/camera/CanopyVolume.h"
 
 namespace bw::content {
 
@@ -31,7 +36,35 @@ struct Species {
   std::string name;
   float height = 12.f;
   Vector2 radius{0.3f, 0.5f};
+  std::optional<TreeMesh::Crown> crown;  // in the mesh's units; none for a mesh of unknown shape
 };
+
+// The crown of a generated tree mesh, from its description; read headless too, where no mesh is
+// made, so the camera keeps out of the same crowns everywhere.
+std::optional<TreeMesh::Crown> CrownOfMesh(const Json& spec) {
+  if (spec.is_null()) return PineMesh::CrownOf(PineMesh::kHeight, 0);  // the forest's own default
+  if (!spec.is_object() || !spec.contains("generate") || !spec["generate"].is_string()) return std::nullopt;
+  const std::string kind = spec["generate"].get<std::string>();
+  auto number = [&spec](const char* key, float fallback) {
+    return spec.contains(key) && spec[key].is_number() ? spec[key].get<float>() : fallback;
+  };
+  const auto seed = static_cast<std::uint32_t>(number("seed", 0.f));
+  if (kind == "Pine") return PineMesh::CrownOf(number("height", PineMesh::kHeight), seed);
+  if (kind == "Spruce") return SpruceMesh::CrownOf(number("height", SpruceMesh::kHeight), seed);
+  if (kind == "Birch") return BirchMesh::CrownOf(number("height", BirchMesh::kHeight), seed);
+  return std::nullopt;
+}
+
+// "crown": [base, top, baseRadius, topRadius] for a mesh the forest cannot measure.
+void ReadCrown(Params& p, std::optional<TreeMesh::Crown>& crown) {
+  std::vector<float> v;
+  if (!p.Read("crown", v)) return;
+  if (v.size() != 4 || v[1] <= v[0] || v[2] < 0.f || v[3] < 0.f) {
+    p.Error("crown", "expected [base, top, baseRadius, topRadius] with top above base and radii not below 0");
+    return;
+  }
+  crown = TreeMesh::Crown{v[0], v[1], v[2], v[3]};
+}
 
 struct ForestPlan {
   int count = 300;
@@ -49,7 +82,9 @@ struct ForestPlan {
 void ReadSpecies(Params& p, const Species& base, std::vector<Species>& out, bool drawn) {
   ReadEach(p, "species", "Forest.species", [&](Params& q, size_t) {
     Species s = base;
+    s.crown = CrownOfMesh(q.Raw("mesh"));
     s.mesh = ReadVisual<Mesh>(q, "mesh", drawn);
+    ReadCrown(q, s.crown);
     s.materials = ReadMaterials(q, "materials", drawn);
     s.share = q.Get("share", s.share);
     s.name = q.Get("name", s.name);
@@ -72,6 +107,17 @@ const Species& Pick(const std::vector<Species>& species, Random& random) {
   return species.back();
 }
 
+// The crown in the tree object's space: the model stands at the capsule's foot, scaled across by
+// its girth and up by its stretch.
+void AddCrown(GameObject& tree, const TreeMesh::Crown& crown, float height, float girth, float stretch) {
+  auto& volume = tree.AddComponent<game::CanopyVolume>();
+  const float foot = -height * 0.5f;
+  volume.base = foot + crown.base * stretch;
+  volume.top = foot + crown.top * stretch;
+  volume.baseRadius = crown.baseRadius * girth;
+  volume.topRadius = crown.topRadius * girth;
+}
+
 void Plant(const ForestPlan& plan, const TerrainShape& terrain, ReadContext& ctx) {
   GameObject* root = plan.root.get();
   if (!root || plan.species.empty()) return;
@@ -86,17 +132,18 @@ void Plant(const ForestPlan& plan, const TerrainShape& terrain, ReadContext& ctx
     const float radius = where.Range(species.radius.x, species.radius.y);
     const float yaw = looks.Range(0.f, 360.f), stretch = looks.Range(plan.stretch.x, plan.stretch.y);
     if (!spot) continue;
+    const float girth = radius / TreeMesh::kTrunkRadius;
     GameObject& tree = scene.CreateGameObject(species.name + "_" + std::to_string(planted++), &root->transform());
     tree.tag = plan.tag;
     tree.transform().SetPosition(spot->position + Vector3(0, species.height * 0.5f, 0));
     auto& trunk = tree.AddComponent<CapsuleCollider>();
     trunk.SetRadius(radius);
     trunk.SetHeight(species.height);
+    if (species.crown) AddCrown(tree, *species.crown, species.height, girth, stretch);
     plan.components->Attach(tree, ctx);
     if (!plan.drawn || !species.mesh) continue;
     GameObject& model = scene.CreateGameObject("Model", &tree.transform());
     // The capsule's centre is half its height over the ground: the model stands at its foot.
-    const float girth = radius / TreeMesh::kTrunkRadius;
     model.transform().SetLocalPosition({0, -species.height * 0.5f, 0});
     model.transform().SetLocalRotation(Quaternion::Euler(0, yaw, 0));
     model.transform().SetLocalScale({girth, stretch, girth});
@@ -122,6 +169,8 @@ void ForestGenerator::Run(GenerateContext& g) {
   plan->shadows = p.Get("shadows", plan->shadows);
 
   Species base;
+  base.crown = CrownOfMesh(Json());
+  ReadCrown(p, base.crown);
   base.name = p.Get<std::string>("name", "pine_tree");
   base.height = std::max(p.Get("height", base.height), 0.5f);
   base.radius = ReadRange(p, "radius", base.radius);

@@ -6,6 +6,7 @@ namespace bw::content {
 void RegisterEngineCameraTypes(TypeRegistry& types) {
   types.Component<SmoothFollow>("SmoothFollow")
       .Field("target", &SmoothFollow::target)
+      .Field("targetName", &SmoothFollow::targetName)
       .Field("distance", &SmoothFollow::distance)
       .Field("height", &SmoothFollow::height)
       .Field("rotationDamping", &SmoothFollow::rotationDamping)

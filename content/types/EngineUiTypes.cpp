@@ -7,6 +7,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Outline.h"
+#include "engine/ui/PointerArea.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
@@ -85,6 +86,12 @@ void RegisterGraphics(TypeRegistry& types) {
       .Enum("verticalOverflow", &Text::verticalOverflow,
             {{"Truncate", VerticalWrapMode::Truncate}, {"Overflow", VerticalWrapMode::Overflow}})
       .Field("resizeTextForBestFit", &Text::resizeTextForBestFit);
+
+  // Draws nothing: a Graphic only so that presses land on it.
+  types.Component<PointerArea>("PointerArea")
+      .Inherits("Graphic")
+      .Field("onPointerDown", &PointerArea::onPointerDown)
+      .Field("onPointerUp", &PointerArea::onPointerUp);
 
   types.Component<Outline>("Outline")
       .Field("effectColor", &Outline::effectColor)

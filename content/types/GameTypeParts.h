@@ -9,7 +9,8 @@ namespace bw::content {
 void RegisterFlowTypes(TypeRegistry& types);     // level controller, stage volumes, loading
 void RegisterTruckTypes(TypeRegistry& types);    // truck controller, cab, instruments, knob
 void RegisterTerrainTypes(TypeRegistry& types);  // mud wheels and surfaces
-void RegisterSceneHelperTypes(TypeRegistry& types);  // content's cameras, sounds, spawn points
-void RegisterCraneTypes(TypeRegistry& types);    // tree search, hook and winch, loose trees
+void RegisterSceneHelperTypes(TypeRegistry& types);  // content's sounds, spawn points, tyre posing
+void RegisterCraneTypes(TypeRegistry& types);        // tree search, hook and winch, loose trees
+void RegisterCameraTypes(TypeRegistry& types);       // the truck camera rig and the tree fade
 
 }  // namespace bw::content

@@ -95,6 +95,7 @@ void RegisterGameTypes(TypeRegistry& types) {
   RegisterTerrainTypes(types);
   RegisterSceneHelperTypes(types);
   RegisterCraneTypes(types);
+  RegisterCameraTypes(types);
   RegisterAutopilotTypes(types);
 }
 

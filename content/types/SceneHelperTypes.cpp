@@ -1,8 +1,8 @@
 #include "content/GearKnobKeys.h"
 #include "content/TruckSpawnPoint.h"
 #include "content/types/GameTypeParts.h"
+#include "content/visuals/BonePoint.h"
 #include "content/visuals/EngineHum.h"
-#include "content/visuals/FollowCamera.h"
 #include "content/visuals/WheelModelPoser.h"
 
 namespace bw::content {
@@ -11,17 +11,7 @@ void RegisterSceneHelperTypes(TypeRegistry& types) {
   types.Component<GearKnobKeys>("GearKnobKeys");
   types.Component<TruckSpawnPoint>("TruckSpawnPoint");
 
-  types.Component<FollowCamera>("FollowCamera")
-      .Field("target", &FollowCamera::target)
-      .Field("distance", &FollowCamera::distance)
-      .Field("sideAngle", &FollowCamera::sideAngle)
-      .Field("height", &FollowCamera::height)
-      .Field("lookHeight", &FollowCamera::lookHeight)
-      .Field("lookAhead", &FollowCamera::lookAhead)
-      .Field("positionSharpness", &FollowCamera::positionSharpness)
-      .Field("headingSharpness", &FollowCamera::headingSharpness)
-      .Field("snapDistance", &FollowCamera::snapDistance)
-      .Method("Snap", &FollowCamera::Snap);
+  types.Component<BonePoint>("BonePoint").Field("bone", &BonePoint::bone).Field("offset", &BonePoint::offset);
 
   types.Component<EngineHum>("EngineHum")
       .Field("car", &EngineHum::car)

@@ -10,6 +10,13 @@
 
 namespace bw::content {
 
+TreeMesh::Crown BirchMesh::CrownOf(float height, std::uint32_t /*seed*/) {
+  const float h = std::max(height, 2.f);
+  // Round the lumps whatever the seed: the widest reach about 3 m out a third of the way down,
+  // the lowest hang to about 0.4 of the height.
+  return {0.4f * h, h, 3.2f, 1.8f};
+}
+
 std::shared_ptr<Mesh> BirchMesh::Build(float height, std::uint32_t seed) {
   const float h = std::max(height, 2.f);
   Random random(seed + 0xB17C4u);

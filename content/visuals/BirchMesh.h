@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "content/visuals/TreeMesh.h"
 #include "engine/render/Mesh.h"
 
 namespace bw::content {
@@ -15,6 +16,7 @@ class BirchMesh {
   static constexpr float kHeight = 13.f;
 
   static std::shared_ptr<Mesh> Build(float height, std::uint32_t seed);
+  static TreeMesh::Crown CrownOf(float height, std::uint32_t seed);
 };
 
 }  // namespace bw::content

@@ -24,6 +24,9 @@ namespace bw::content {
 class HumanoidRig {
  public:
   static constexpr float kUpperArm = 0.28f, kForearm = 0.26f, kThigh = 0.44f, kShin = 0.44f;
+  // In the head bone's space: level with the eyes, just in front of the face, so a view from
+  // there turns with the head and never shows its inside.
+  static constexpr Vector3 kEyes{0.f, 0.15f, 0.13f};
 
   static constexpr Color kShirt{0.25f, 0.35f, 0.5f};
   static constexpr Color kTrousers{0.18f, 0.17f, 0.15f};

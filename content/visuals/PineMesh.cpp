@@ -9,6 +9,14 @@ namespace bw::content {
 
 std::shared_ptr<Mesh> PineMesh::Build() { return Build(kHeight, 0); }
 
+TreeMesh::Crown PineMesh::CrownOf(float height, std::uint32_t seed) {
+  const float k = std::max(height, 1.f) / kHeight;
+  // Through the rims of the lowest and the highest tier, the middle ones inside; a seed may
+  // widen the tiers by an eighth and lower them a little.
+  const float wider = seed == 0 ? 1.f : 1.12f, lower = seed == 0 ? 1.f : 0.92f;
+  return {2.8f * k * lower, kHeight * k, 2.7f * wider, 0.55f * wider};
+}
+
 std::shared_ptr<Mesh> PineMesh::Build(float height, std::uint32_t seed) {
   const float k = std::max(height, 1.f) / kHeight;  // stretch up; girth stays the forest's to set
   Random random(seed);

@@ -20,6 +20,7 @@ class PineMesh {
 
   static std::shared_ptr<Mesh> Build();
   static std::shared_ptr<Mesh> Build(float height, std::uint32_t seed);
+  static TreeMesh::Crown CrownOf(float height, std::uint32_t seed);
 };
 
 }  // namespace bw::content

@@ -8,6 +8,13 @@
 
 namespace bw::content {
 
+TreeMesh::Crown SpruceMesh::CrownOf(float height, std::uint32_t seed) {
+  const float h = std::max(height, 2.f);
+  // The tiers' rims lie on one line from the lowest to the spire; a seed may widen them.
+  const float wider = seed == 0 ? 1.f : 1.1f, lower = seed == 0 ? 1.f : 0.95f;
+  return {0.1f * h * lower, h, 2.1f * wider, 0.22f * wider};
+}
+
 std::shared_ptr<Mesh> SpruceMesh::Build(float height, std::uint32_t seed) {
   const float h = std::max(height, 2.f);
   Random random(seed);

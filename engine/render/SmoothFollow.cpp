@@ -1,8 +1,16 @@
 #include "engine/render/SmoothFollow.h"
 
+#include <vector>
+
 #include "engine/core/World.h"
 
 namespace bw {
+
+void SmoothFollow::Start() {
+  if (targetName.empty()) return;
+  if (GameObject* found = world().Find(targetName)) target = found->transform();
+  else world().log().Warning(name() + ": SmoothFollow: no object named \"" + targetName + "\" to follow");
+}
 
 void SmoothFollow::Snap() {
   const Transform* t = target.get();
@@ -17,9 +25,14 @@ void SmoothFollow::LateUpdate() {
     Snap();
     return;
   }
+  // Untouched since this follower left it: carry on along the path. Moved by anyone else (a view
+  // that held the camera): ease in from where it is now.
+  const bool ownPath = placed_ && transform().worldStamp() == shownStamp_;
+  const float fromYaw = ownPath ? pathYaw_ : transform().eulerAngles().y;
+  const float fromY = ownPath ? path_.y : transform().position().y;
   const float dt = world().time().deltaTime();
-  const float yaw = mathf::LerpAngle(transform().eulerAngles().y, t->eulerAngles().y, rotationDamping * dt);
-  const float y = mathf::Lerp(transform().position().y, t->position().y + height, heightDamping * dt);
+  const float yaw = mathf::LerpAngle(fromYaw, t->eulerAngles().y, rotationDamping * dt);
+  const float y = mathf::Lerp(fromY, t->position().y + height, heightDamping * dt);
   Place(*t, yaw, y);
 }
 
@@ -32,6 +45,23 @@ void SmoothFollow::Place(const Transform& t, float yaw, float y) {
   self.SetPosition(at);
   // Right on top of the target there is no direction to look in; the last one stands.
   if ((goal - at).sqrMagnitude() > 1e-8f) self.LookAt(goal);
+  path_ = at;
+  pathYaw_ = yaw;
+  shownStamp_ = self.worldStamp();
+  RunAdjusters();
+}
+
+void SmoothFollow::RunAdjusters() {
+  std::vector<Ref<Component>> adjusters;
+  for (Component* c : gameObject().GetComponents<Component>())
+    if (dynamic_cast<FollowAdjuster*>(c)) adjusters.emplace_back(c);
+  for (const Ref<Component>& ref : adjusters)
+    if (Component* c = ref.get(); c && c->isActiveAndEnabled()) dynamic_cast<FollowAdjuster*>(c)->AfterFollow(*this);
+}
+
+void SmoothFollow::ShowAt(Vector3 position) {
+  transform().SetPosition(position);
+  shownStamp_ = transform().worldStamp();
 }
 
 }  // namespace bw

@@ -11,6 +11,7 @@
 #include "engine/scene/Params.h"
 #include "engine/scene/ReadContext.h"
 #include "engine/scene/SceneDocument.h"
+#include "engine/scene/SceneTypes.h"
 #include "engine/scene/TypeRegistry.h"
 
 namespace bw {
@@ -28,6 +29,7 @@ class Build : public std::enable_shared_from_this<Build> {
   // First step: read the file, then queue the steps that make what it holds.
   void Start(Scene& scene, bool prefab) {
     World& world = scene.world();
+    SceneTypes::Remember(world, types_);
     if (!options_.report) options_.report = std::make_shared<DataReport>(&world.log());
     const bool visuals = options_.visuals.value_or(world.FindService<Renderer>() != nullptr);
     ctx_ = std::make_unique<ReadContext>(world, *types_, *options_.report, visuals);

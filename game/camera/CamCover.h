@@ -14,6 +14,9 @@ class CamCover : public ComponentOf<CamCover> {
   static constexpr float kRadius = 0.35f;
   static constexpr float kSidestepSeconds = 3.f;
   static constexpr float kSidestepX = 2.5f;
+  static constexpr float kEaseSharpness = 2.f;
+  // Registered in data by this name; a dialogue trigger is passed through, not dodged.
+  static constexpr const char* kDialogueTrigger = "TextTrigger";
 
   float timer = 0.f;
   Ref<GameObject> pl;   // the truck
@@ -23,6 +26,9 @@ class CamCover : public ComponentOf<CamCover> {
   void Start() override;
   void Update() override;
   void OnTriggerEnter(Collider& other) override;
+
+ private:
+  bool Dodges(const Collider& other) const;
 };
 
 }  // namespace bw::game

@@ -1,14 +1,18 @@
 #include "game/camera/Camer.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SmoothFollow.h"
+#include "engine/ui/PointerArea.h"
 #include "game/camera/CamCaster.h"
 #include "game/camera/CamCover.h"
+#include "game/camera/CamProbe.h"
 #include "game/common/SceneNames.h"
 
 namespace bw::game {
@@ -20,14 +24,19 @@ constexpr float kTurnSharpness = 10.f;
 constexpr float kArrived = 0.05f;       // metres
 constexpr float kAligned = 3.f;         // degrees
 constexpr float kSpareHeadDrop = 0.4f;  // below the driver's head
+constexpr const char* kDriverHead = "DriverHeadCamera";
 
-Ref<Transform> TransformNamed(World& world, const char* name) {
-  GameObject* o = world.Find(name);
-  if (!o) {
-    world.log().Warning(std::string("camera rig: no object named \"") + name + "\"");
-    return {};
-  }
-  return Ref<Transform>(o->transform());
+// The transform of the active object of that name; its name joins `missing` when there is none.
+Ref<Transform> TransformNamed(World& world, const char* name, std::vector<std::string>& missing) {
+  if (GameObject* o = world.Find(name)) return Ref<Transform>(o->transform());
+  missing.push_back(std::string("\"") + name + "\"");
+  return {};
+}
+
+std::string Listed(const std::vector<std::string>& names) {
+  std::string out;
+  for (const std::string& n : names) out += (out.empty() ? "" : ", ") + n;
+  return out;
 }
 
 }  // namespace
@@ -38,16 +47,20 @@ Transform* Camer::MainCamera() const {
 }
 
 void Camer::Start() {
-  CamObj = TransformNamed(world(), "CamObj");
+  std::vector<std::string> missing;
+  CamObj = TransformNamed(world(), "CamObj", missing);
   if (Transform* cam = MainCamera()) {
     GameObject& camObject = cam->gameObject();
     cover_ = camObject.GetComponent<CamCover>() ? Ref<CamCover>(*camObject.GetComponent<CamCover>())
                                                 : Ref<CamCover>(camObject.AddComponent<CamCover>());
     if (!camObject.GetComponent<CamCaster>()) camObject.AddComponent<CamCaster>();
+    if (!camObject.GetComponent<CamProbe>()) camObject.AddComponent<CamProbe>();
     if (!smooth)
       if (SmoothFollow* follow = camObject.GetComponent<SmoothFollow>()) smooth = *follow;
   }
-  FindPoints();
+  FindPoints(missing);
+  // One line for the lot: a scene without the truck's camera points lacks them all at once.
+  if (!missing.empty()) world().log().Warning("camera rig: the scene has no " + Listed(missing));
   if (CamObj && CamObj->childCount() > 0) CamRotator = *CamObj->GetChild(0);
   ActiveSelector(kChase);
   MakeSpareHead();
@@ -56,12 +69,19 @@ void Camer::Start() {
   SetFollow(startdist, startheight);
 }
 
-void Camer::FindPoints() {
-  HeadSearch = TransformNamed(world(), "CamSearchPos");
-  CamSol = TransformNamed(world(), "CamSolPos");
-  CamTop = TransformNamed(world(), "CamHeadPos");
+void Camer::FindPoints(std::vector<std::string>& missing) {
+  HeadSearch = TransformNamed(world(), "CamSearchPos", missing);
+  CamSol = TransformNamed(world(), "CamSolPos", missing);
+  CamTop = TransformNamed(world(), "CamHeadPos", missing);
   if (CamTop && HeadSearch) CamTop->SetPositionAndRotation(HeadSearch->position(), HeadSearch->rotation());
-  if (world().FindWithTag(tags::kDriver)) DriverHead = TransformNamed(world(), "DriverHeadCamera");
+  if (world().FindWithTag(tags::kDriver)) {
+    if (Ref<Transform> head = TransformNamed(world(), kDriverHead, missing)) DriverHead = head;
+  } else if (!DriverHead) {
+    // A driver hidden by the quality setting keeps its head point: the spare point made from it
+    // still gives the cab view.
+    if (GameObject* head = world().FindIncludingInactive(kDriverHead)) DriverHead = head->transform();
+    else missing.push_back(std::string("\"") + kDriverHead + "\"");
+  }
 }
 
 void Camer::MakeSpareHead() {
@@ -132,8 +152,13 @@ bool Camer::InSearchView() const {
   return Target && Target == HeadSearch && smooth && smooth->enabled();
 }
 
+Vector2 Camer::PointerPosition() const {
+  const PointerArea* area = dragArea.get();
+  return area && area->held() ? area->pointerPosition() : world().input().mousePosition();
+}
+
 void Camer::StartCounting() {
-  Vector2 p = world().input().mousePosition();
+  Vector2 p = PointerPosition();
   startPos = Vector3(p.x, p.y, 0);
   Counter = kLookBackDelay;
   Clicked = true;
@@ -163,7 +188,7 @@ void Camer::EaseRig(float dt) {
 }
 
 void Camer::Drag(float dt) {
-  Vector2 p = world().input().mousePosition();
+  Vector2 p = PointerPosition();
   const float d = startPos.x - p.x;
   float a = CamRotator->localEulerAngles().y + d * dt;
   if (lastState == kCab) {

@@ -1,12 +1,16 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include <string>
+#include <vector>
+
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 
 namespace bw {
 class GameObject;
+class PointerArea;
 class SmoothFollow;
 }  // namespace bw
 
@@ -42,6 +46,9 @@ class Camer : public ComponentOf<Camer> {
   Ref<SmoothFollow> smooth;
   float startdist = kChaseDistance;
   float startheight = kChaseHeight;
+  // The drag area: while it is held the drag follows its own finger, so a thumb on the pedals
+  // moving at the same time does not swing the view. Without one, the last pointer's position.
+  Ref<PointerArea> dragArea;
 
   void ActiveSelector(int x);
   // The camera control: chase -> high -> cab -> chase; no change in the search view.
@@ -57,7 +64,9 @@ class Camer : public ComponentOf<Camer> {
   void Update() override;
 
  private:
-  void FindPoints();
+  // The names of the points the scene lacks join `missing`.
+  void FindPoints(std::vector<std::string>& missing);
+  Vector2 PointerPosition() const;
   void MakeSpareHead();
   void EaseRig(float dt);
   void Drag(float dt);

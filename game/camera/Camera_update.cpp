@@ -1,0 +1,1 @@
+#include "game/camera/Camera_update.h"
