@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 #include <vector>
 
 #include "app/ControlHands.h"
@@ -31,6 +32,7 @@ constexpr double kStuckAfter = 5.0;        // ...in this many game seconds, or i
 constexpr double kBackingTime = 3.0;       // game seconds of reversing to get free
 constexpr float kBackingGas = 0.7f;
 constexpr float kDefaultWheelbase = 4.5f;
+constexpr float kCraneAside = 6.f;  // metres off the truck's line past which a tree is not in the way
 
 Vector3 Flat(Vector3 v) { return {v.x, 0.f, v.z}; }
 
@@ -51,6 +53,14 @@ float Wheelbase(const game::ZVC_CarControllerV3& truck) {
   return wheelbase > 1.f ? wheelbase : kDefaultWheelbase;
 }
 
+Transform* FindDescendant(const Transform& parent, std::string_view name) {
+  for (Transform* child : parent.children()) {
+    if (child->gameObject().name == name) return child;
+    if (Transform* found = FindDescendant(*child, name)) return found;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 StageDriver::StageDriver(game::StageRoute* route, game::ZVC_CarControllerV3* truck, double startTime)
@@ -65,6 +75,7 @@ std::string StageDriver::Step(World& world) {
       return TakeTheWheel(world);
     case Phase::Driving: Drive(world); break;
     case Phase::Cooling: Cool(world); break;
+    case Phase::Craning: return Crane(world);
     case Phase::Backing: Back(world); break;
   }
   return {};
@@ -75,6 +86,7 @@ std::string StageDriver::TakeTheWheel(World& world) {
   // The path starts where the truck stands once its stage has placed it.
   tracker_.emplace(truck_->transform().position(), route_->waypoints);
   wheelbase_ = Wheelbase(*truck_);
+  if (GameObject* hook = world.FindWithTag(game::tags::kHookPoint)) hook_ = &hook->transform();
   ControlHands::Slide(world, game::names::kTorqShift, route_->heavyDrive ? 1 : 0);
   ControlHands::Slide(world, kGearKnob, kKnobD);
   phase_ = Phase::Driving;
@@ -103,6 +115,13 @@ void StageDriver::Drive(World& world) {
     return;
   }
 
+  if (const std::optional<float> ahead = CraneTreeAhead()) {
+    if (*ahead <= route.craneReach) {
+      phase_ = Phase::Craning;
+      return;
+    }
+  }
+
   // Under gas without getting anywhere: stuck. Crawling through mud still counts as getting on.
   if (truck.gasInput < 0.5f || Vector3::Distance(position, stuckFrom_) > kStuckDistance) {
     stuckFrom_ = position;
@@ -112,7 +131,60 @@ void StageDriver::Drive(World& world) {
     phase_ = Phase::Backing;
     return;
   }
-  Steer(world, *tracker_, route.speed);
+  Steer(world, *tracker_, CruiseSpeed());
+}
+
+std::optional<float> StageDriver::CraneTreeAhead() {
+  if (craneDone_ || !route_->HasCraneWork()) return std::nullopt;
+  if (!craneTree_) {
+    Transform* tree = FindDescendant(route_->transform(), route_->craneTree);
+    if (!tree) {
+      // Already winched or knocked loose: nothing left to do with the crane.
+      craneDone_ = true;
+      return std::nullopt;
+    }
+    craneTree_ = tree;
+  }
+  const Transform* tree = craneTree_.get();
+  if (!tree) return std::nullopt;
+  const Transform& truck = truck_->transform();
+  const Vector3 hook = hook_ ? hook_->position() : truck.position();
+  const Vector3 to = Flat(tree->position() - hook);
+  const Vector3 forward = Flat(truck.forward()).normalized();
+  const float ahead = Vector3::Dot(to, forward);
+  if (ahead < 0.f || (to - forward * ahead).magnitude() > kCraneAside) return std::nullopt;
+  return ahead;
+}
+
+float StageDriver::CruiseSpeed() {
+  const std::optional<float> ahead = CraneTreeAhead();
+  if (!ahead) return route_->speed;
+  return std::clamp((*ahead - route_->craneReach) * kApproachKmhPerMetre, kCreepKmh, route_->speed);
+}
+
+std::string StageDriver::Crane(World& world) {
+  game::ZVC_CarControllerV3& truck = *truck_;
+  if (!crane_) {
+    // Stand still at P before reaching for the crane.
+    if (truck.speed > kStandingKmh) {
+      ControlHands::Drive(world, 0.f, 1.f, 0.f);
+      return {};
+    }
+    ControlHands::LetGo(world);
+    ControlHands::Slide(world, kGearKnob, kKnobP);
+    crane_.emplace(route_->craneTree, world.time().timeAsDouble());
+    world.log().Info("autopilot: at the crane for " + route_->craneTree);
+  }
+  if (crane_->Step(world)) return {};
+  if (!crane_->problem().empty()) return crane_->problem();
+  world.log().Info("autopilot: " + route_->craneTree + " winched free");
+  crane_.reset();
+  craneDone_ = true;
+  ControlHands::Slide(world, kGearKnob, kKnobD);
+  stuckFrom_ = truck.transform().position();
+  stuckSince_ = world.time().timeAsDouble();
+  phase_ = Phase::Driving;
+  return {};
 }
 
 void StageDriver::Cool(World& world) {

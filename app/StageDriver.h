@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "app/CraneWork.h"
 #include "app/RouteTracker.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -18,7 +19,8 @@ namespace bw::app {
 // Drives one stage along its route through the on-screen controls, as a player would: lets the
 // truck settle at the start, sets the drive-mode switch and the knob to D, follows the route at
 // its speed, stops in the route's spring (or, in the warning band, where it stands) at P until
-// the engine is cool, and backs off with the knob at R when the truck gets stuck.
+// the engine is cool, stops where the route says to winch a tree out of the way with the crane,
+// and backs off with the knob at R when the truck gets stuck.
 class StageDriver {
  public:
   static constexpr double kSettleTime = 0.3;  // game seconds the truck is left to settle at the start
@@ -30,12 +32,18 @@ class StageDriver {
   std::string Step(World& world);
 
  private:
-  enum class Phase { Settling, Driving, Cooling, Backing };
+  enum class Phase { Settling, Driving, Cooling, Craning, Backing };
 
   std::string TakeTheWheel(World& world);
   void Drive(World& world);
   void Cool(World& world);
+  std::string Crane(World& world);
   void Back(World& world);
+  // How far ahead of the hook point the stage's crane tree stands, while it is still to be
+  // winched and lies on the truck's way.
+  std::optional<float> CraneTreeAhead();
+  // The cruising speed, eased down on the way to the crane tree.
+  float CruiseSpeed();
   void Steer(World& world, const RouteTracker& tracker, float targetKmh);
 
   Ref<game::StageRoute> route_;
@@ -49,6 +57,11 @@ class StageDriver {
   std::optional<RouteTracker> toSpring_;
   bool standing_ = false;
   bool cooledAtSpring_ = false;
+  // The crane stop: the work once the truck stands there, and whether it has been done.
+  std::optional<CraneWork> crane_;
+  bool craneDone_ = false;
+  Ref<Transform> craneTree_;
+  Ref<Transform> hook_;
   // Where and since when (game time) the truck has been held under gas without getting on.
   Vector3 stuckFrom_;
   double stuckSince_ = 0;

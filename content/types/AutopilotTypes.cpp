@@ -13,7 +13,7 @@ void RegisterAutopilotTypes(TypeRegistry& types) {
       .Field("coolAt", &StageRoute::coolAt)
       .Field("coolHeat", &StageRoute::coolHeat)
       .Field("craneTree", &StageRoute::craneTree)
-      .Field("craneStop", &StageRoute::craneStop)
+      .Field("craneReach", &StageRoute::craneReach)
       .Check([](const StageRoute& route, ReadContext& ctx) {
         if (std::string problem = route.Problem(); !problem.empty()) ctx.Error(problem);
       });

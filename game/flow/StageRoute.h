@@ -15,6 +15,7 @@ namespace bw::game {
 class StageRoute : public ComponentOf<StageRoute> {
  public:
   static constexpr float kDefaultSpeed = 25.f;  // km/h
+  static constexpr float kDefaultCraneReach = 9.f;
 
   std::vector<Vector3> waypoints;
   bool heavyDrive = false;  // the drive-mode switch to 6x6 for this stage
@@ -22,7 +23,7 @@ class StageRoute : public ComponentOf<StageRoute> {
   Vector3 coolAt;        // a cooling spring on the way
   float coolHeat = 0.f;  // stop in the spring once the engine is this hot; 0: never stop
   std::string craneTree;  // the name of the tree to hook and winch in; empty: no crane work
-  Vector3 craneStop;      // where the truck stands to hook it
+  float craneReach = kDefaultCraneReach;  // metres from the hook point to the tree to stand at
 
   bool HasCraneWork() const { return !craneTree.empty(); }
 
