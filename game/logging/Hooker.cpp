@@ -1,8 +1,11 @@
 #include "game/logging/Hooker.h"
 
+#include <algorithm>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/RopeJoint.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
@@ -73,10 +76,31 @@ Routine Hooker::TightenCable() {
   }
   Connected = true;
   warnedNoTree_ = false;
+  RigCable();
+}
+
+void Hooker::RigCable() {
+  DropCable();
+  if (!Trunk || !Truck || !Hook || !Tree) return;
+  RopeJoint& rope = Trunk->gameObject().AddComponent<RopeJoint>();
+  rope.SetAutoConfigureConnectedAnchor(false);
+  rope.SetAnchor(Trunk->transform().InverseTransformPoint(Tree->position()));
+  rope.SetConnectedBody(Truck.get());
+  rope.SetConnectedAnchor(Truck->transform().InverseTransformPoint(Hook->position()));
+  rope.SetMaxLength(Vector3::Distance(Hook->position(), Tree->position()) + kCableSlack);
+  // The ratchet: whatever the winch gains is kept.
+  rope.SetSubstepHook([](RopeJoint& r, float) { r.SetMaxLength(std::min(r.maxLength(), r.length() + kCableSlack)); });
+  cable_ = &rope;
+}
+
+void Hooker::DropCable() {
+  if (RopeJoint* rope = cable_.get()) world().Destroy(*rope);
+  cable_ = nullptr;
 }
 
 void Hooker::LetGo() {
   Connected = false;
+  DropCable();
   if (IKControl* ik = Driver()) ik->ReleaseCrank();
 }
 
@@ -111,6 +135,8 @@ void Hooker::Winch(float dt) {
 }
 
 void Hooker::Slack() {
+  // Let go by any way, the tree hangs on nothing.
+  if (cable_) DropCable();
   if (myline) {
     if (myline->positionCount() < 2) myline->SetPositionCount(2);
     myline->SetPosition(0, Vector3::zero());

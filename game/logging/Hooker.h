@@ -10,6 +10,7 @@
 namespace bw {
 class AudioSource;
 class LineRenderer;
+class RopeJoint;
 class Rigidbody;
 class Slider;
 }  // namespace bw
@@ -21,11 +22,14 @@ class IKControl;
 // The crane hook and its winch on "Canvas". Hooking a tree swaps it for a physics tree and,
 // 0.3 s later, hangs it on the cable; from then on the winch slider pulls tree and truck towards
 // each other, harder the farther apart they are. The hook lets go when the tree comes within 3
-// units, goes beyond 25, or swings more than 75 degrees off the hook's facing.
+// units, goes beyond 25, or swings more than 75 degrees off the hook's facing. While it hangs,
+// a rope ties the tree to the truck at the hook: the winch's pull winds it in and it never pays
+// out again, so a tree pulled in stays in when the slider is let off.
 class Hooker : public ComponentOf<Hooker> {
  public:
   static constexpr float kConnectSeconds = 0.3f;  // scaled
   static constexpr float kPullRise = 5.f;         // the tree is pulled this far above its root
+  static constexpr float kCableSlack = 0.5f;      // metres the rope gives past where the tree is
 
   Ref<Transform> Hook;    // the object tagged "HookPoint"
   Ref<Transform> Tree;    // the physics tree on the hook
@@ -53,7 +57,12 @@ class Hooker : public ComponentOf<Hooker> {
   Routine TightenCable();
   void Winch(float dt);
   void Slack();
+  // Ties the hooked tree to the truck with a rope that only ever winds in.
+  void RigCable();
+  void DropCable();
   IKControl* Driver() const;
+
+  Ref<RopeJoint> cable_;
 
   bool warnedNoTree_ = false;
 };
