@@ -109,7 +109,15 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"Timeout", [](AutopilotRun& r) { r.route().waypoints = {{0, 0, 30}}; r.route().speed = 1.f; },
                     20.0, "autopilot: level 1 stage 0 failed: timeout"},
         FailureCase{"NoRoute", [](AutopilotRun& r) { r.route().waypoints.clear(); }, Autopilot::kStageTimeout,
-                    "autopilot: level 1 stage 0 failed: the route has no waypoints"}),
+                    "autopilot: level 1 stage 0 failed: the route has no waypoints"},
+        // The route names a block on the road the crane cannot take: the search marks no such tree.
+        FailureCase{"NothingToHook",
+                    [](AutopilotRun& r) {
+                      GameObject& stump = r.tw->CreateGameObject("Stump", &r.route().transform());
+                      stump.transform().SetPosition({0, 1, 30});
+                      r.route().craneTree = "Stump";
+                    },
+                    Autopilot::kStageTimeout, "autopilot: level 1 stage 0 failed: no marker for Stump"}),
     [](const testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
 
 TEST(Autopilot, AHotEngineStopsInTheSpringAtPAndDrivesOnCooled) {
@@ -179,8 +187,13 @@ TEST(AutopilotRun, PlaysEveryStageFromLevelOneBackToTheMainMenu) {
         << r.out;
     EXPECT_NE(r.out.find("Level" + std::to_string(l + 1) + "\tint\t"), std::string::npos) << r.out;
   }
-  // The result lines reach the log as well.
-  EXPECT_NE(ReadFile(dir.File("log.txt")).find("autopilot: level 1 stage 0 finished in"), std::string::npos);
+  // The result lines reach the log as well, with the crane work of the stages blocked by a tree:
+  // one in each level.
+  const std::string log = ReadFile(dir.File("log.txt"));
+  EXPECT_NE(log.find("autopilot: level 1 stage 0 finished in"), std::string::npos);
+  size_t winched = 0;
+  for (size_t at = log.find("winched free"); at != std::string::npos; at = log.find("winched free", at + 1)) ++winched;
+  EXPECT_EQ(winched, stagesOfLevel.size()) << log;
 }
 
 }  // namespace
