@@ -2,16 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/RopeJoint.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "game/camera/Camer.h"
+#include "game/logging/Targetter.h"
 #include "game/logging/TreeChanger.h"
 #include "game/logging/TreeHookFinder.h"
 #include "game/truck/IKControl.h"
@@ -228,6 +233,73 @@ TEST(Winch, LetsGoByDistanceAngleOrButtonAndTheNextFrameSlackens) {
     }
     h.LetGo();
     crane.Step();
+  }
+}
+
+// Hooks the tree through its marker, as the driver does, and waits for the cable.
+bool HookByMarker(CraneLevel& crane, GameObject& tree) {
+  crane.finder().TreeSearchButton();
+  crane.Step();
+  for (Targetter* m : crane.Markers())
+    if (m->WorldObject == &tree) m->GetComponent<Button>()->Press();
+  for (int frame = 0; frame < 60 && !crane.hooker().Connected; ++frame) crane.Step();
+  return crane.hooker().Connected;
+}
+
+TEST(Rope, KeepsWhatTheWinchWonOnceTheSliderIsLetOffAndGoesWhenTheHookLetsGo) {
+  struct Case {
+    const char* name;
+    bool pushTruck;  // else the tree is dragged away
+    float force;     // newtons, away from the other end
+  } cases[] = {
+      {"the truck pushed away", true, 120000},
+      {"the tree dragged away", false, 12000},
+  };
+  for (const Case& c : cases) {
+    CraneLevel crane;
+    GameObject& standing = crane.PlantTree(crane.FromHook(14, 0));
+    ASSERT_TRUE(HookByMarker(crane, standing)) << c.name;
+    Hooker& h = crane.hooker();
+    Rigidbody& truck = *h.Truck;
+    Rigidbody& trunk = *h.Trunk;
+    Rigidbody& pushed = c.pushTruck ? truck : trunk;
+    auto gap = [&] { return Vector3::Distance(h.Hook->position(), h.Tree->position()); };
+    auto push = [&] {
+      const Vector3 away = (h.Tree->position() - h.Hook->position()).normalized();
+      pushed.AddForce((c.pushTruck ? -away : away) * c.force);
+    };
+    // Hung on the cable, the tree stays put until the winch pulls.
+    const float hooked = gap();
+    crane.Step(30);
+    EXPECT_NEAR(gap(), hooked, 0.05f) << c.name;
+
+    crane.power().SetValue(1.f);
+    for (int frame = 0; frame < 600 && gap() > 9.f; ++frame) crane.Step();
+    ASSERT_LE(gap(), 9.f) << c.name << ": the winch pulls the tree in";
+    crane.power().SetValue(0.f);
+    const float letOff = gap();
+    const Vector3 pushedFrom = pushed.position();
+    float farthest = letOff;
+    for (int frame = 0; frame < 120; ++frame) {
+      push();
+      crane.Step();
+      ASSERT_TRUE(h.Connected) << c.name << " at frame " << frame;
+      farthest = std::max(farthest, gap());
+    }
+    EXPECT_GT(Vector3::Distance(pushed.position(), pushedFrom), 2.f) << c.name << ": the push moves it";
+    // 5 cm for what the solver lets a taut rope stretch.
+    EXPECT_LE(farthest, letOff + Hooker::kCableSlack + 0.05f) << c.name << ": let off at " << letOff;
+
+    crane.finder().TreeSearchButton();
+    crane.Step();
+    EXPECT_FALSE(h.Connected) << c.name;
+    EXPECT_FALSE(trunk.GetComponent<RopeJoint>()) << c.name << ": the rope goes with the hook";
+    const float heldAt = gap();
+    for (int frame = 0; frame < 60; ++frame) {
+      push();
+      crane.Step();
+    }
+    EXPECT_GT(gap(), heldAt + 2.f) << c.name << ": nothing holds the tree any more";
   }
 }
 
