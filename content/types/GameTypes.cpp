@@ -96,6 +96,7 @@ void RegisterGameTypes(TypeRegistry& types) {
   RegisterSceneHelperTypes(types);
   RegisterCraneTypes(types);
   RegisterCameraTypes(types);
+  RegisterDialogueTypes(types);
   RegisterAutopilotTypes(types);
 }
 
