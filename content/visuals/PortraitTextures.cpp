@@ -187,7 +187,8 @@ Color Remza(Vector2 p) {
     l.Fill(std::max({std::fabs(Ellipse(p, {eye.x, eye.y - 0.012f}, 0.078f, 0.05f)) - 0.008f, eye.y + 0.012f - p.y,
                      std::fabs(p.x - eye.x) - 0.07f}),
            Color(0.16f, 0.1f, 0.08f));
-    l.Fill(Stroke(p, {side * 0.08f, 0.16f}, {side * 0.24f, 0.175f}, 0.018f), hair);
+    // Brows arched over the eyes, higher at the inner end than a frown would have them.
+    l.Fill(std::max(std::fabs(Circle(p, {side * 0.155f, 0.05f}, 0.13f)) - 0.013f, 0.125f - p.y), hair);
   }
   // A small nose and a half smile.
   l.Soft(Stroke(p, {0.025f, 0.02f}, {0.045f, -0.1f}, 0.012f), Scaled(skin, 0.72f), 0.012f);

@@ -64,6 +64,8 @@ TEST(GameData, TheCheckNamesTheFaultInABrokenCopy) {
        "no resource \"prefabs/truk.prefab\""},
       {"stages against prices", "scenes/level1.scene", "\"prices\": [", "\"prices\": [7, ",
        "scenes/level1.scene: Canvas: GameEngine: "},
+      {"unknown speaker's portrait", "prefabs/story/info-text.prefab", "\"who\": \"Remza\"", "\"who\": \"Remzi\"",
+       "prefabs/story/info-text.prefab: InfoText: Portrait.who: expected Tolven, Remza or Radio, got \"Remzi\""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
