@@ -188,8 +188,7 @@ void Camer::EaseRig(float dt) {
 }
 
 void Camer::Drag(float dt) {
-  // The offset from the drag's start is a rate: a finger held off to one side keeps the view
-  // turning, at the same speed whatever the frame rate.
+  // Each frame turns by the pointer's move since the last one: a finger held still holds the view.
   Vector2 p = PointerPosition();
   const float d = startPos.x - p.x;
   float a = CamRotator->localEulerAngles().y + d * dt;
@@ -199,6 +198,7 @@ void Camer::Drag(float dt) {
     else if (a < 40.f) a = std::clamp(a, -1.f, 35.f);
   }
   CamRotator->SetLocalEulerAngles(Vector3(0, a, 0));
+  startPos = Vector3(p.x, p.y, 0);
 }
 
 void Camer::TurnBack(float dt) {

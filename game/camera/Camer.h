@@ -21,9 +21,8 @@ class CamCover;
 // The truck camera rig on "Canvas": four views (0 chase, 1 high, 2 search, 3 cab). A rig point,
 // "CamObj", eases towards the chosen view's pose on the truck; in the outside views the main
 // camera's smooth follower trails "CamFollower" under the rig's rotator, and in the cab view the
-// camera rides the rotator at the driver's head. A drag on the drag area swings the rotator, the
-// faster the farther the pointer is from where the drag began; three seconds after a drag it
-// turns back to straight ahead.
+// camera rides the rotator at the driver's head. Dragging on the drag area swings the rotator;
+// three seconds after a drag it turns back to straight ahead.
 class Camer : public ComponentOf<Camer> {
  public:
   static constexpr int kChase = 0, kHigh = 1, kSearch = 2, kCab = 3;
@@ -40,7 +39,7 @@ class Camer : public ComponentOf<Camer> {
   Ref<Transform> DriverHead;  // "DriverHeadCamera" when a driver exists, else from the scene
   Ref<Transform> CamRotator;  // CamObj's first child
   int lastState = kChase;     // the last view the camera control chose; search leaves it
-  Vector3 startPos;           // pointer position where the drag began, in pixels
+  Vector3 startPos;           // pointer position at the previous drag step, in pixels
   bool Clicked = false;
   float Counter = 0.f;
   Ref<GameObject> headyedek;  // spare head point for the cab view when the head is inactive

@@ -120,5 +120,15 @@ TEST_F(Sidestep, SwitchedOffTheFollowedPointStaysStraightBehind) {
   EXPECT_EQ(follower().localPosition(), Vector3::zero()) << "a bump while switched off";
 }
 
+// The camera is in its chase place before the first physics step: a level does not open with the
+// view sidestepping off something it only touched on its way there.
+TEST(SidestepAtStart, ALevelOpensWithTheViewAtRest) {
+  CraneLevel crane{CraneLevel::Truck::Game};
+  crane.Step(5);
+  CamCover& cover = *crane.rig().cover();
+  EXPECT_LE(cover.timer, 0.f);
+  EXPECT_EQ(cover.myf->localPosition(), Vector3::zero());
+}
+
 }  // namespace
 }  // namespace bw::game

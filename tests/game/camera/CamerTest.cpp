@@ -149,8 +149,8 @@ TEST_F(TruckRig, TheCameraControlGoesChaseHighCabAndLeavesTheSearchView) {
 }
 
 TEST_F(TruckRig, ADragSwingsTheViewAndTheCabHoldsItBetweenThePillars) {
-  // The view turns by the pointer's distance left of where the drag began, in pixels, times the
-  // frame time in degrees, every frame it is held there.
+  // Each frame the view turns by the pointer's move to the left since the frame before, in
+  // pixels, times the frame time, in degrees; a pointer held still turns it no further.
   struct Case {
     const char* name;
     int view;
@@ -161,14 +161,13 @@ TEST_F(TruckRig, ADragSwingsTheViewAndTheCabHoldsItBetweenThePillars) {
       {"chase, to the left", Camer::kChase, 0, 600, 1, 10},
       {"chase, to the right past ahead", Camer::kChase, 5, -600, 1, 355},
       {"chase, freely round", Camer::kChase, 30, 480, 1, 38},
-      {"chase, held to the left", Camer::kChase, 0, 120, 30, 60},
+      {"chase, held still after a move", Camer::kChase, 0, 120, 30, 2},
       {"cab, inside the window", Camer::kCab, 10, 600, 1, 20},
       {"cab, at the left pillar", Camer::kCab, 30, 480, 1, 35},
       {"cab, at the right pillar", Camer::kCab, 330, -480, 1, 325},
       {"cab, a little right of ahead", Camer::kCab, 0, -30, 1, 359.5f},
       {"cab, a degree right of ahead at most from there", Camer::kCab, 0, -600, 1, 359},
-      {"cab, held against the left pillar", Camer::kCab, 0, 240, 60, 35},
-      {"cab, held against the right pillar", Camer::kCab, 0, -240, 60, 325},
+      {"cab, held still after a move to the right", Camer::kCab, 10, -240, 60, 6},
       {"cab, looking back is not held", Camer::kCab, 200, 600, 1, 210},
   };
   Camer& r = rig();
