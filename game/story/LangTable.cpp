@@ -17,19 +17,25 @@ const std::string kFile(LangTable::kResource);
 // "<b>a</b> <i>b</i>" must stay two words.
 constexpr unsigned kParse = pugi::parse_default | pugi::parse_comments | pugi::parse_ws_pcdata;
 
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
 struct Source {
   std::string_view xml;
-  // "line N" of a node, for faults; nothing when the parser kept no offset.
+  // "line N" of a node, for faults (of a text, where its first word is); nothing when the
+  // parser kept no offset.
   std::string Where(const pugi::xml_node& node) const {
-    const std::ptrdiff_t offset = node.offset_debug();
+    std::ptrdiff_t offset = node.offset_debug();
     if (offset < 0 || static_cast<std::size_t>(offset) > xml.size()) return "";
+    if (node.type() == pugi::node_pcdata)
+      for (const char* c = node.value(); *c && IsBlank(*c); ++c) ++offset;
+    offset = std::min(offset, static_cast<std::ptrdiff_t>(xml.size()));
     return " (line " + std::to_string(1 + std::count(xml.begin(), xml.begin() + offset, '\n')) + ")";
   }
 };
 
 bool Blank(const char* s) {
   for (; *s; ++s)
-    if (*s != ' ' && *s != '\t' && *s != '\n' && *s != '\r') return false;
+    if (!IsBlank(*s)) return false;
   return true;
 }
 
@@ -41,13 +47,16 @@ void AppendText(const pugi::xml_node& node, std::string& out) {
   }
 }
 
+// Stray text as a fault shows it: on one line, without the space around it, cut when long.
 std::string Shortened(std::string_view s) {
+  while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
+  while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
   constexpr std::size_t kMax = 40;
   std::size_t cut = std::min(s.size(), kMax);
   // Never inside a character: the line stays valid UTF-8.
   while (cut < s.size() && cut > 0 && (static_cast<unsigned char>(s[cut]) & 0xC0) == 0x80) --cut;
   std::string out(s.substr(0, cut));
-  std::replace(out.begin(), out.end(), '\n', ' ');
+  std::replace_if(out.begin(), out.end(), [](char c) { return c == '\n' || c == '\r' || c == '\t'; }, ' ');
   return cut < s.size() ? out + "..." : out;
 }
 

@@ -24,6 +24,7 @@ void TranslateME::Start() {
   // Another language's words may run longer than the English the box was made for.
   text->horizontalOverflow = HorizontalWrapMode::Overflow;
   text->verticalOverflow = VerticalWrapMode::Overflow;
+  caption_ = text->text;
   StartCoroutine(Ask());
 }
 
@@ -43,7 +44,6 @@ Routine TranslateME::Ask() {
   }
   Text* text = GetComponent<Text>();
   if (const fontShow* fonts = info->GetComponent<fontShow>(); fonts && text) text->font = fonts->LabelFont();
-  caption_ = text ? text->text : std::string();
   info->SendMessage("Objer", Ref<Object>(&gameObject()));
   info->SendMessage("Langme", name());
 }

@@ -26,7 +26,7 @@ class TranslateME : public ComponentOf<TranslateME> {
   Routine Ask();
 
   bool asked_ = false;
-  std::string caption_;  // the text when it asked
+  std::string caption_;  // the data's text, which the translation replaces
 };
 
 }  // namespace bw::game
