@@ -155,7 +155,7 @@ DataKeys CollectDataKeys(const fs::path& root) {
   Resources resources;
   resources.SetRoots({root});
   SceneDocument doc(resources);
-  DataReport report;  // the data check reports faults of form; here only what is asked for counts
+  DataReport report;  // faults of form are the data check's business; only the keys asked for count here
 
   std::function<void(const SceneNode&)> walk;
   // Template fields name a prefab with overrides of its own; the builder expands them as instances.
@@ -192,14 +192,11 @@ DataKeys CollectDataKeys(const fs::path& root) {
 
   const std::vector<std::string> scenes = FilesEndingIn(root, ".scene"), prefabs = FilesEndingIn(root, ".prefab");
   std::set<std::string> placed;
-  for (const auto& file : scenes) {
-    std::string error;
-    if (auto j = ParseDataJson(resources.Read(file).value_or(""), error)) NotePlacedPrefabs(*j, placed);
-  }
-  for (const auto& file : prefabs) {
-    std::string error;
-    if (auto j = ParseDataJson(resources.Read(file).value_or(""), error)) NotePlacedPrefabs(*j, placed);
-  }
+  for (const auto* files : {&scenes, &prefabs})
+    for (const auto& file : *files) {
+      std::string error;
+      if (auto j = ParseDataJson(resources.Read(file).value_or(""), error)) NotePlacedPrefabs(*j, placed);
+    }
   for (const auto& file : scenes) {
     std::vector<SceneNode> roots;
     if (!doc.LoadScene(file, report, roots)) out.faults.push_back(doc.fatal());
