@@ -13,5 +13,6 @@ void RegisterSceneHelperTypes(TypeRegistry& types);  // content's sounds, spawn 
 void RegisterCraneTypes(TypeRegistry& types);        // tree search, hook and winch, loose trees
 void RegisterCameraTypes(TypeRegistry& types);       // the truck camera rig and the tree fade
 void RegisterLanguageTypes(TypeRegistry& types);     // the string table, its fonts, translated labels
+void RegisterDialogueTypes(TypeRegistry& types);     // the typed story lines and their triggers
 
 }  // namespace bw::content

@@ -97,6 +97,7 @@ void RegisterGameTypes(TypeRegistry& types) {
   RegisterCraneTypes(types);
   RegisterCameraTypes(types);
   RegisterLanguageTypes(types);
+  RegisterDialogueTypes(types);
   RegisterAutopilotTypes(types);
 }
 

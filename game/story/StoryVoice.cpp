@@ -1,0 +1,47 @@
+#include "game/story/StoryVoice.h"
+
+#include "engine/core/World.h"
+#include "engine/ui/RawImage.h"
+#include "game/common/SceneNames.h"
+#include "game/story/typeWriter.h"
+
+namespace bw::game {
+
+const char* SpeakerPrefix(Voice voice) {
+  switch (voice) {
+    case Voice::Tolven:
+      return "Tolven: ";
+    case Voice::Remza:
+      return "Remza: ";
+    case Voice::Radio:
+      break;
+  }
+  return "Radio: ";
+}
+
+void Speak(World& world, Voice voice, const std::string& key) {
+  GameObject* info = world.Find(names::kInfoText);
+  typeWriter* writer = info ? info->GetComponent<typeWriter>() : nullptr;
+  if (!writer) {
+    world.log().Warning(std::string("story line ") + key + ": no " + (info ? "typeWriter on " : "") +
+                        names::kInfoText + " to show it");
+    return;
+  }
+  if (RawImage* portrait = writer->avatar.get()) {
+    switch (voice) {
+      case Voice::Tolven:
+        portrait->texture = writer->Tolven;
+        break;
+      case Voice::Remza:
+        portrait->texture = writer->Remza;
+        break;
+      case Voice::Radio:
+        portrait->texture = writer->Telsiz;
+        break;
+    }
+  }
+  writer->Name = SpeakerPrefix(voice);
+  info->SendMessage("LangThis", key);
+}
+
+}  // namespace bw::game
