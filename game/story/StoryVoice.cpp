@@ -41,7 +41,9 @@ void Speak(World& world, Voice voice, const std::string& key) {
     }
   }
   writer->Name = SpeakerPrefix(voice);
-  info->SendMessage("LangThis", key);
+  // The language side on "InfoText" looks the key up and has the typeWriter type the line.
+  if (!info->SendMessage("LangThis", key, SendMessageOptions::DontRequireReceiver))
+    world.log().Warning("story line " + key + ": nothing on " + names::kInfoText + " reads LangThis to show it");
 }
 
 }  // namespace bw::game

@@ -15,7 +15,7 @@ const char* SpeakerPrefix(Voice voice);
 
 // Sets the portrait and prefix on the typeWriter of "InfoText" and sends it LangThis(key), which
 // the language side turns into the line in the player's language.
-// Without "InfoText" one warning line and nothing else.
+// Without "InfoText", its typeWriter or a reader of LangThis: one warning line and nothing else.
 void Speak(World& world, Voice voice, const std::string& key);
 
 }  // namespace bw::game

@@ -100,6 +100,14 @@ TEST_F(Messages, AnObjectArrivesAsItsTypeAndIsNullOnceDestroyed) {
   EXPECT_EQ(MessageObject<GameObject>(arg), nullptr);
 }
 
+TEST_F(Messages, AnOptionalReceiverTellsWhetherOneHeardWithoutAnErrorLine) {
+  EXPECT_TRUE(truck.SendMessage("Honk", 1, SendMessageOptions::DontRequireReceiver));
+  EXPECT_FALSE(truck.SendMessage("Explode", 1, SendMessageOptions::DontRequireReceiver));
+  EXPECT_THAT(w->log().Captured(), IsEmpty());
+  EXPECT_FALSE(truck.SendMessage("Explode")) << "a required receiver still says so";
+  EXPECT_EQ(NoReceiverLines("Explode"), 1);
+}
+
 TEST(MessageArgs, ConvertToWhatTheReceiverWants) {
   struct Case {
     MessageArg arg;

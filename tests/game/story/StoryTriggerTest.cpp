@@ -126,12 +126,29 @@ TEST_F(StoryTriggerTest, AnythingButTheTruckPassesUnheardAndLeavesItArmed) {
   EXPECT_THAT(recorder->keys, ElementsAre("l2_05"));
 }
 
-TEST(StoryVoice, WithoutInfoTextSpeakingWarnsOnceAndDoesNothingElse) {
-  test::TestWorld tw;
-  Speak(*tw, Voice::Remza, "t28");
-  EXPECT_EQ(tw->log().Count("", LogLevel::Warning), 1);
-  EXPECT_EQ(tw->log().Count("t28", LogLevel::Warning), 1) << "the line names the key";
-  EXPECT_EQ(tw->log().Count("", LogLevel::Error), 0);
+TEST(StoryVoice, WithNoOneToShowTheLineSpeakingWarnsOnceAndDoesNothingElse) {
+  struct Case {
+    const char* name;
+    bool infoText, writer;
+  } cases[] = {{"no InfoText", false, false}, {"no typeWriter", true, false}, {"no reader of LangThis", true, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::TestWorld tw;
+    if (c.infoText) {
+      GameObject& info = tw->CreateGameObject("InfoText");
+      info.AddComponent<Text>();
+      if (c.writer) info.AddComponent<typeWriter>();
+    }
+    tw.Step();
+    Speak(*tw, Voice::Remza, "t28");
+    tw.Step(30);
+    EXPECT_EQ(tw->log().Count("", LogLevel::Warning), 1);
+    EXPECT_EQ(tw->log().Count("t28", LogLevel::Warning), 1) << "the line names the key";
+    EXPECT_EQ(tw->log().Count("", LogLevel::Error), 0);
+    if (c.infoText) {
+      EXPECT_EQ(tw->Find("InfoText")->GetComponent<Text>()->text, "");
+    }
+  }
 }
 
 }  // namespace
