@@ -12,5 +12,6 @@ void RegisterTerrainTypes(TypeRegistry& types);  // mud wheels and surfaces
 void RegisterSceneHelperTypes(TypeRegistry& types);  // content's sounds, spawn points, tyre posing
 void RegisterCraneTypes(TypeRegistry& types);        // tree search, hook and winch, loose trees
 void RegisterCameraTypes(TypeRegistry& types);       // the truck camera rig and the tree fade
+void RegisterTutorialTypes(TypeRegistry& types);     // tutorials, story events and their lines
 
 }  // namespace bw::content

@@ -96,6 +96,7 @@ void RegisterGameTypes(TypeRegistry& types) {
   RegisterSceneHelperTypes(types);
   RegisterCraneTypes(types);
   RegisterCameraTypes(types);
+  RegisterTutorialTypes(types);
   RegisterAutopilotTypes(types);
 }
 
