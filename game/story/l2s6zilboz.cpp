@@ -10,6 +10,7 @@
 #include "game/common/SceneError.h"
 #include "game/story/StoryEvents.h"
 #include "game/story/StoryVoice.h"
+#include "game/terrain/ZVC_WheelCollider.h"
 #include "game/truck/ZVC_CarControllerV3.h"
 #include "vehicle/ZVC_Wheel.h"
 
@@ -64,6 +65,11 @@ void l2s6zilboz::BreakRearWheels() {
     }
     a.wheel->camber = kCamber;
     if (a.wheel->wheelCollider) a.wheel->wheelCollider->radius = kBrokenRadius;
+    // A mud wheel grows back to its own size out of the mud: the hub is its size now.
+    if (auto* mud = dynamic_cast<ZVC_WheelCollider*>(a.wheel)) {
+      mud->startRadius = kBrokenRadius;
+      mud->MudRadius = kBrokenRadius / ZVC_WheelCollider::kMudRadiusDivisor;
+    }
   }
   if (!missing.empty()) SceneWarning(*this, "the truck has no " + missing + " wheel; the rest break");
 }

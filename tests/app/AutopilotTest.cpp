@@ -123,9 +123,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Autopilot, AHotEngineStopsInTheSpringAtPAndDrivesOnCooled) {
   AutopilotRun run;
   float parkedAtZ = -1.f, heatOnLeaving = -1.f;
+  bool underWay = false;  // the stage starts parked at P: the stop counts once the knob has been at D
   ASSERT_TRUE(run.Play([&] { run.truck().EngineHeat = 320.f; },
                        [&] {
-                         if (parkedAtZ < 0.f && run.knob() == 0) parkedAtZ = run.truck().transform().position().z;
+                         underWay = underWay || run.knob() == 3;
+                         if (underWay && parkedAtZ < 0.f && run.knob() == 0)
+                           parkedAtZ = run.truck().transform().position().z;
                          if (parkedAtZ >= 0.f && heatOnLeaving < 0.f && run.knob() == 3)
                            heatOnLeaving = run.truck().EngineHeat;
                        },
