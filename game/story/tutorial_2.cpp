@@ -65,6 +65,7 @@ void tutorial_2::StopPulse() {
 }
 
 void tutorial_2::Finish() {
+  world().log().Info("crane lesson taken: the winch is home");
   PulseGasPedal(world());
   // Opens the next level without taking back progress already made in it.
   Store& store = world().store();
