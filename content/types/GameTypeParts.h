@@ -14,5 +14,6 @@ void RegisterCraneTypes(TypeRegistry& types);        // tree search, hook and wi
 void RegisterCameraTypes(TypeRegistry& types);       // the truck camera rig and the tree fade
 void RegisterLanguageTypes(TypeRegistry& types);     // the string table, its fonts, translated labels
 void RegisterDialogueTypes(TypeRegistry& types);     // the typed story lines and their triggers
+void RegisterTutorialTypes(TypeRegistry& types);     // tutorials, story events and their lines
 
 }  // namespace bw::content

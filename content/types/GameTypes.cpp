@@ -98,6 +98,7 @@ void RegisterGameTypes(TypeRegistry& types) {
   RegisterCameraTypes(types);
   RegisterLanguageTypes(types);
   RegisterDialogueTypes(types);
+  RegisterTutorialTypes(types);
   RegisterAutopilotTypes(types);
 }
 
