@@ -178,10 +178,11 @@ DataKeys CollectDataKeys(const fs::path& root) {
       for (const auto& [key, fields] : components->items()) {
         const std::string type = TypeOf(key);
         if (type == "TranslateME") out.labels.insert(node.spec.value("name", std::string()));
-        if (type == "TextTrigger") {
+        // Story lines are named by triggers and by the scripted events' spoken lines alike.
+        if (type == "TextTrigger" || type == "SpokenLine") {
           const std::string s = fields.is_object() && fields.contains("s") && fields["s"].is_string()
                                     ? fields["s"].get<std::string>() : "";
-          if (s.empty()) out.faults.push_back(node.file + ": " + node.path + ": a TextTrigger without a key in \"s\"");
+          if (s.empty()) out.faults.push_back(node.file + ": " + node.path + ": a " + type + " without a key in \"s\"");
           else out.triggers.insert(s);
         }
         templates(fields, node.file);
