@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "game/common/SceneNames.h"
 #include "game/logging/Hooker.h"
@@ -45,6 +46,8 @@ bool CraneWork::Step(World& world) {
     case Task::Search: {
       GameObject* button = world.Find(kSearchButton);
       if (!button) return GiveUp("no search button");
+      // Locked until a lesson unlocks it: wait for that as a player would.
+      if (auto* control = button->GetComponent<Button>(); control && !control->IsInteractable()) return true;
       ControlHands::Press(*button);
       searchedAt_ = now;
       task_ = Task::Pick;

@@ -18,7 +18,8 @@ namespace bw::app {
 
 // The autopilot at the crane, as a player works it with the truck standing: the search button,
 // the marker of the tree the stage names, the winch slider pushed to its end until the hook lets
-// the tree go, the slider back. Step it each frame until it is done.
+// the tree go, the slider back. A control that is locked is waited for, not forced. Step it each
+// frame until it is done.
 class CraneWork {
  public:
   static constexpr double kGiveUpAfter = 60.0;  // game seconds

@@ -15,7 +15,7 @@ namespace bw::app {
 
 namespace {
 
-constexpr const char* kGearKnob = "GearSlider";
+constexpr const char* kGearKnob = game::names::kGearSlider;
 constexpr int kKnobP = 0, kKnobR = 1, kKnobD = 3;
 
 constexpr float kMinLookahead = 6.f;       // metres
@@ -69,6 +69,10 @@ StageDriver::StageDriver(game::StageRoute* route, game::ZVC_CarControllerV3* tru
 std::string StageDriver::Step(World& world) {
   if (!truck_) return "no truck";
   if (!route_) return "the stage has no route";
+  if (phase_ != Phase::Settling && Held()) {
+    Wait(world);
+    return {};
+  }
   switch (phase_) {
     case Phase::Settling:
       if (world.time().timeAsDouble() - startTime_ < kSettleTime) return {};
@@ -79,6 +83,23 @@ std::string StageDriver::Step(World& world) {
     case Phase::Backing: Back(world); break;
   }
   return {};
+}
+
+bool StageDriver::Held() const {
+  const game::ZVC_CarControllerV3& truck = *truck_;
+  return !truck.canControl || (!truck.engineRunning && !truck.engineStarting);
+}
+
+void StageDriver::Wait(World& world) {
+  ControlHands::LetGo(world);
+  // Standing while the story has the truck is not being stuck; whatever was under way (backing
+  // out of a rut) starts afresh once the truck is given back.
+  stuckFrom_ = truck_->transform().position();
+  stuckSince_ = world.time().timeAsDouble();
+  if (phase_ == Phase::Backing) {
+    ControlHands::Slide(world, kGearKnob, kKnobD);
+    phase_ = Phase::Driving;
+  }
 }
 
 std::string StageDriver::TakeTheWheel(World& world) {

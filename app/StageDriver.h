@@ -20,7 +20,8 @@ namespace bw::app {
 // truck settle at the start, sets the drive-mode switch and the knob to D, follows the route at
 // its speed, stops in the route's spring (or, in the warning band, where it stands) at P until
 // the engine is cool, stops where the route says to winch a tree out of the way with the crane,
-// and backs off with the knob at R when the truck gets stuck.
+// and backs off with the knob at R when the truck gets stuck. While the story holds the truck
+// (its controls taken away, its engine dead) it keeps its hands off and waits.
 class StageDriver {
  public:
   static constexpr double kSettleTime = 0.3;  // game seconds the truck is left to settle at the start
@@ -34,6 +35,9 @@ class StageDriver {
  private:
   enum class Phase { Settling, Driving, Cooling, Craning, Backing };
 
+  // The controls are taken away or the engine is dead and not starting.
+  bool Held() const;
+  void Wait(World& world);
   std::string TakeTheWheel(World& world);
   void Drive(World& world);
   void Cool(World& world);

@@ -35,6 +35,7 @@ void RegisterSoundGenerators(TypeRegistry& types) {
   Plain(types, "WoodKnock", &WoodKnock);
   Plain(types, "StoneKnock", &StoneKnock);
   Plain(types, "GearShift", &GearShift);
+  Plain(types, "AxleSnap", &AxleSnap);
 }
 
 }  // namespace bw::content

@@ -275,4 +275,32 @@ std::shared_ptr<AudioClip> GearShift() {
   return Finish("GearShift", s, 0.85);
 }
 
+std::shared_ptr<AudioClip> AxleSnap() {
+  const int n = Samples(1.6);
+  Noise noise(0xA71E'0009);
+  // The shaft's own ringing, high and short, then the frame's, low and long.
+  const std::vector<Mode> crack = {{2150, 0.5, 0.03}, {3420, 0.35, 0.02}, {1280, 0.4, 0.05}};
+  const std::vector<Mode> frame = {{190, 0.5, 0.35}, {310, 0.35, 0.25}, {455, 0.25, 0.18}};
+  constexpr double kDrop = 0.12;  // the body lands this long after the crack
+  std::vector<double> s(static_cast<size_t>(n));
+  double grit = 0;  // low-passed noise: the grind of metal on metal
+  double thudPhase = 0;
+  for (int i = 0; i < n; ++i) {
+    const double t = TimeOf(i);
+    grit += 0.2 * (noise.Signed() - grit);
+    double v = Attack(t, 0.0003) * (Modes(crack, t) + 1.5 * std::exp(-t / 0.01) * noise.Signed());
+    if (t >= kDrop) {
+      const double d = t - kDrop;
+      thudPhase += kTwoPi * (30 + 45 * std::exp(-d / 0.1)) / kRate;
+      v += Attack(d, 0.002) * (1.2 * std::exp(-d / 0.2) * std::sin(thudPhase) + Modes(frame, d));
+      // The grinding comes in bursts as the wheels drag on the broken axle.
+      const double rattle = 0.5 + 0.5 * std::sin(kTwoPi * 11 * d);
+      v += 0.9 * std::exp(-d / 0.5) * rattle * grit;
+    }
+    s[static_cast<size_t>(i)] = v;
+  }
+  FadeOut(s, 0.1);
+  return Finish("AxleSnap", s, 0.9);
+}
+
 }  // namespace bw::content

@@ -31,5 +31,8 @@ std::shared_ptr<AudioClip> WoodKnock();
 std::shared_ptr<AudioClip> StoneKnock();
 // The gearbox taking a gear: a dull metal clunk with a short grind before it.
 std::shared_ptr<AudioClip> GearShift();
+// An axle giving way under load: a sharp crack of steel, the body dropping onto it with a heavy
+// thud, and a second of grinding and rattle as it settles.
+std::shared_ptr<AudioClip> AxleSnap();
 
 }  // namespace bw::content

@@ -5,6 +5,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "game/logging/ChipScript.h"
@@ -26,6 +27,7 @@ void RegisterCraneTypes(TypeRegistry& types) {
       .Field("TreePoints", &F::TreePoints)
       .Field("OnOff", &F::OnOff)
       .Field("myAudio", &F::myAudio)
+      .Field("searchButton", &F::searchButton)
       .Method("TreeSearchButton", &F::TreeSearchButton)
       .Method("SearchForTrees", &F::SearchForTrees)
       // The markers are copies of the template: without a Targetter they could hook nothing.

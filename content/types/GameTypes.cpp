@@ -96,7 +96,9 @@ void RegisterGameTypes(TypeRegistry& types) {
   RegisterSceneHelperTypes(types);
   RegisterCraneTypes(types);
   RegisterCameraTypes(types);
+  RegisterLanguageTypes(types);
   RegisterDialogueTypes(types);
+  RegisterTutorialTypes(types);
   RegisterAutopilotTypes(types);
 }
 

@@ -1,3 +1,5 @@
+#include <string>
+
 #include "content/GearKnobKeys.h"
 #include "content/TruckSpawnPoint.h"
 #include "content/types/GameTypeParts.h"
@@ -9,7 +11,12 @@ namespace bw::content {
 
 void RegisterSceneHelperTypes(TypeRegistry& types) {
   types.Component<GearKnobKeys>("GearKnobKeys");
-  types.Component<TruckSpawnPoint>("TruckSpawnPoint");
+  types.Component<TruckSpawnPoint>("TruckSpawnPoint")
+      .Field("knob", &TruckSpawnPoint::knob)
+      .Check([](const TruckSpawnPoint& p, ReadContext& ctx) {
+        if (p.knob != TruckSpawnPoint::kKnobAsItIs && (p.knob < 0 || p.knob > 3))
+          ctx.Error("knob is " + std::to_string(p.knob) + "; expected 0 (P) to 3 (D), or -1 to leave it");
+      });
 
   types.Component<BonePoint>("BonePoint").Field("bone", &BonePoint::bone).Field("offset", &BonePoint::offset);
 

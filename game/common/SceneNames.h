@@ -19,6 +19,7 @@ namespace names {
 inline constexpr const char* kCanvas = "Canvas";
 inline constexpr const char* kInfoText = "InfoText";
 inline constexpr const char* kTorqShift = "TorqShift";
+inline constexpr const char* kGearSlider = "GearSlider";
 inline constexpr const char* kAudier = "Audier";
 inline constexpr const char* kWrench = "Wrench";
 inline constexpr const char* kGas = "Gas";

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
 #include "engine/platform/Input.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "game/camera/Camer.h"
 #include "game/common/SceneError.h"
@@ -74,7 +75,7 @@ void TreeHookFinder::PlaceMarker(GameObject& tree) {
 
 void TreeHookFinder::Update() {
   const float dt = world().time().deltaTime();
-  if (world().input().GetKeyDown("f")) TreeSearchButton();
+  if (world().input().GetKeyDown("f") && (!searchButton || searchButton->IsInteractable())) TreeSearchButton();
   if (clean) ClearOneMarker();
   if (Searching) CountDriving(dt);
 }

@@ -9,6 +9,7 @@
 
 namespace bw {
 class AudioSource;
+class Button;
 class RectTransform;
 }  // namespace bw
 
@@ -37,6 +38,8 @@ class TreeHookFinder : public ComponentOf<TreeHookFinder> {
   bool Searching = false;
   float timer = 0.f;                    // seconds of driving since the search opened
   Ref<ZVC_CarControllerV3> car;
+  // The on-screen search button: while a tutorial keeps it locked, the key is locked with it.
+  Ref<Button> searchButton;
 
   // The search button: let go of a hooked tree, else open or close the search.
   void TreeSearchButton();

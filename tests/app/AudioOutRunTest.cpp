@@ -12,8 +12,9 @@ namespace {
 
 // Level 1 from a fresh store: drive off, veer right into a roadside pine (the truck meets it at
 // about 6.8 s), finish stage 0, and on stage 1 drive into the mud hole, where the truck bogs
-// down. The gas goes up at 22 s.
-constexpr const char* kDriveScript = R"(1.0 slider GearSlider 3
+// down. The gas goes up at 22 s. Stage 0 starts parked: the knob goes to D at once, and the
+// truck creeps at idle until the gas goes down.
+constexpr const char* kDriveScript = R"(0.1 slider GearSlider 3
 1.0 hold Gas 6.5
 2.0 hold Right 1.0
 8.0 key n

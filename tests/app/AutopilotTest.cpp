@@ -11,15 +11,19 @@
 #include <vector>
 
 #include "engine/core/Scene.h"
+#include "engine/platform/Store.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "game/common/SceneNames.h"
 #include "game/flow/GameEngine.h"
 #include "game/flow/StageReport.h"
 #include "game/flow/StageRoute.h"
+#include "game/logging/TreeHookFinder.h"
 #include "game/truck/ZVC_CarControllerV3.h"
 #include "tests/support/ProcessRunner.h"
 #include "tests/support/TestAssets.h"
 #include "tests/support/TestWorld.h"
+#include "vehicle/ZVC_PedalRegistry.h"
 
 namespace bw::test {
 namespace {
@@ -34,7 +38,7 @@ std::vector<std::string> Lines(const std::string& text) {
 }
 
 // Level 1 as the game builds it, played by the autopilot in a test world. `setUp` runs once,
-// right after stage 0 has begun.
+// right after the first stage (stage 0 unless the store says otherwise) has begun.
 struct AutopilotRun {
   explicit AutopilotRun(double stageTimeout = Autopilot::kStageTimeout) : autopilot(out, stageTimeout) {
     tw->scenes().SetBuildList(UseGameData(*tw));
@@ -58,7 +62,9 @@ struct AutopilotRun {
       if (autopilot.done() || (lines > 0 && Lines(out.str()).size() >= lines)) return true;
       tw.Step();
       game::GameEngine* engine = game::LevelController(*tw);
-      if (!engine || !engine->Stages[0]->activeInHierarchy()) continue;
+      if (!engine || engine->Stage < 0 || engine->Stage >= static_cast<int>(engine->Stages.size()) ||
+          !engine->Stages[static_cast<size_t>(engine->Stage)]->activeInHierarchy())
+        continue;
       if (!setUpDone && setUp) setUp();
       setUpDone = true;
       if (eachFrame) eachFrame();
@@ -123,9 +129,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Autopilot, AHotEngineStopsInTheSpringAtPAndDrivesOnCooled) {
   AutopilotRun run;
   float parkedAtZ = -1.f, heatOnLeaving = -1.f;
+  bool underWay = false;  // the stage starts parked at P: the stop counts once the knob has been at D
   ASSERT_TRUE(run.Play([&] { run.truck().EngineHeat = 320.f; },
                        [&] {
-                         if (parkedAtZ < 0.f && run.knob() == 0) parkedAtZ = run.truck().transform().position().z;
+                         underWay = underWay || run.knob() == 3;
+                         if (underWay && parkedAtZ < 0.f && run.knob() == 0)
+                           parkedAtZ = run.truck().transform().position().z;
                          if (parkedAtZ >= 0.f && heatOnLeaving < 0.f && run.knob() == 3)
                            heatOnLeaving = run.truck().EngineHeat;
                        },
@@ -139,6 +148,96 @@ TEST(Autopilot, AHotEngineStopsInTheSpringAtPAndDrivesOnCooled) {
   EXPECT_LT(parkedAtZ, 30.f);
   EXPECT_GE(heatOnLeaving, 0.f);
   EXPECT_LE(heatOnLeaving, 50.f);
+}
+
+// The story takes the truck for a while from the start (its controls, or its engine): the
+// autopilot keeps its hands off the pedals and does not back away as from a rut, and drives on to
+// the finish once the truck is given back.
+TEST(Autopilot, WaitsWhileTheStoryHoldsTheTruckThenDrivesOn) {
+  constexpr double kHeldFor = 8.0;  // game seconds: longer than the autopilot waits before backing
+  struct Case {
+    const char* name;
+    void (*take)(game::ZVC_CarControllerV3&);
+    void (*giveBack)(game::ZVC_CarControllerV3&);
+  } cases[] = {
+      {"controls taken", [](game::ZVC_CarControllerV3& t) { t.canControl = false; },
+       [](game::ZVC_CarControllerV3& t) { t.canControl = true; }},
+      {"engine dead", [](game::ZVC_CarControllerV3& t) { t.KillEngine(); },
+       [](game::ZVC_CarControllerV3& t) { t.StartEngine(); }},
+  };
+  for (const Case& c : cases) {
+    AutopilotRun run;
+    double heldFrom = -1;
+    bool givenBack = false, pedalDown = false, reversed = false;
+    ASSERT_TRUE(run.Play(
+                    [&] {
+                      c.take(run.truck());
+                      heldFrom = run.tw->time().timeAsDouble();
+                    },
+                         [&] {
+                           game::ZVC_CarControllerV3& truck = run.truck();
+                           const double now = run.tw->time().timeAsDouble();
+                           if (givenBack) return;
+                           if (now - heldFrom >= kHeldFor) {
+                             c.giveBack(truck);
+                             givenBack = true;
+                             return;
+                           }
+                           // A frame for the hands to come off.
+                           if (now - heldFrom < 0.1) return;
+                           auto& pedals = vehicle::ZVC_PedalRegistry::Instance(*run.tw);
+                           for (vehicle::ZVC_PedalRole role : {vehicle::ZVC_PedalRole::Gas, vehicle::ZVC_PedalRole::Brake})
+                             if (auto* pedal = pedals.Find(role); pedal && pedal->pressing) pedalDown = true;
+                           reversed = reversed || run.knob() == 1;
+                         },
+                         1))
+        << c.name << "\n" << run.out.str();
+    EXPECT_TRUE(givenBack) << c.name;
+    EXPECT_FALSE(pedalDown) << c.name;
+    EXPECT_FALSE(reversed) << c.name;
+    const std::vector<std::string> lines = Lines(run.out.str());
+    ASSERT_EQ(lines.size(), 1u) << c.name;
+    EXPECT_TRUE(std::regex_match(lines[0], std::regex("autopilot: level 1 stage 0 finished in [0-9.]+ s")))
+        << c.name << ": " << lines[0];
+  }
+}
+
+// The tight forest's crane work while the crane is still locked (the lesson's volume moved off
+// the road): the autopilot stands at the pine without pressing the locked search button, and
+// works the crane once the search and winch are unlocked.
+TEST(Autopilot, WorksTheCraneOnlyOnceItIsUnlocked) {
+  constexpr double kLockedFor = 5.0;  // game seconds standing at the crane before the unlock
+  AutopilotRun run;
+  run.tw->store().SetInt("Stage", 4);
+  double standingSince = -1;
+  bool unlocked = false, searchedLocked = false;
+  ASSERT_TRUE(run.Play([&] { run.tw->FindIncludingInactive("HookTutorial")->transform().SetPosition({0, -200, 0}); },
+                       [&] {
+                         GameObject* button = run.tw->FindIncludingInactive("HookButton");
+                         GameObject* canvas = run.tw->Find("Canvas");
+                         if (!button || !canvas) return;  // the level is going
+                         Button* search = button->GetComponent<Button>();
+                         auto* finder = canvas->GetComponent<game::TreeHookFinder>();
+                         if (!search->IsInteractable() && finder->Searching) searchedLocked = true;
+                         if (unlocked) return;
+                         const double now = run.tw->time().timeAsDouble();
+                         if (run.knob() != 0 || run.truck().speed > 0.5f) {
+                           standingSince = -1;
+                           return;
+                         }
+                         if (standingSince < 0) standingSince = now;
+                         if (now - standingSince < kLockedFor) return;
+                         search->interactable = true;
+                         run.tw->FindIncludingInactive("Power")->GetComponent<Slider>()->interactable = true;
+                         unlocked = true;
+                       },
+                       1))
+      << run.out.str();
+  EXPECT_TRUE(unlocked);
+  EXPECT_FALSE(searchedLocked);
+  const std::vector<std::string> lines = Lines(run.out.str());
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_TRUE(std::regex_match(lines[0], std::regex("autopilot: level 1 stage 4 finished in [0-9.]+ s"))) << lines[0];
 }
 
 // Level -> its stage count, as the game's data builds each level of the build list.

@@ -66,6 +66,10 @@ TEST(GameData, TheCheckNamesTheFaultInABrokenCopy) {
        "scenes/level1.scene: Canvas: GameEngine: "},
       {"unknown speaker's portrait", "prefabs/story/info-text.prefab", "\"who\": \"Remza\"", "\"who\": \"Remzi\"",
        "prefabs/story/info-text.prefab: InfoText: Portrait.who: expected Tolven, Remza or Radio, got \"Remzi\""},
+      {"a repeated string", "lang.xml", "<string name=\"GasLabel\">", "<string name=\"GasLabel\">x</string><string name=\"GasLabel\">",
+       "lang.xml: <English> has the key \"GasLabel\" twice"},
+      {"a label English has no string for", "lang.xml", "name=\"WinchPull\"", "name=\"WinchPul\"",
+       "prefabs/crane/winch-panel.prefab: Wrench/WinchPull: TranslateME: no English string \"WinchPull\""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

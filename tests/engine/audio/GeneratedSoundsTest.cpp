@@ -78,13 +78,15 @@ INSTANTIATE_TEST_SUITE_P(Sounds, GeneratedSoundTest,
                                          SoundCase{"WoodKnock", &WoodKnock, 0.25f, false},
                                          SoundCase{"StoneKnock", &StoneKnock, 0.2f, false},
                                          SoundCase{"GearShift", &GearShift, 0.22f, false},
+                                         SoundCase{"AxleSnap", &AxleSnap, 1.6f, false},
                                          SoundCase{"CrashVariant", [] { return Crash(3, 1.4); }, 0.6f, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(GeneratedSoundsTest, EachSoundIsItsOwn) {
   const std::vector<std::shared_ptr<AudioClip>> all = {EngineHumLoop(),  Click(),          Crash(),
                                                        WinchMotorLoop(), ReversingBeepLoop(), MudSquelchLoop(),
-                                                       WoodKnock(),      StoneKnock(),        GearShift()};
+                                                       WoodKnock(),      StoneKnock(),        GearShift(),
+                                                       AxleSnap()};
   for (size_t i = 0; i < all.size(); ++i)
     for (size_t j = i + 1; j < all.size(); ++j) {
       EXPECT_NE(all[i]->name(), all[j]->name());
