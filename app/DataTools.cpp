@@ -6,11 +6,31 @@
 #include "engine/core/World.h"
 #include "engine/scene/DataCheck.h"
 #include "engine/scene/SceneDump.h"
+#include "game/story/LangTable.h"
 
 namespace bw::app {
 
+namespace {
+
+// The string table is read by the game's labels rather than built like a scene, so it is looked
+// at on its own.
+void CheckStringTable(const std::vector<std::filesystem::path>& roots, std::vector<std::string>& faults) {
+  Resources resources;
+  resources.SetRoots(roots);
+  std::string error;
+  const std::optional<std::string> xml = resources.Read(game::LangTable::kResource, &error);
+  if (!xml) {
+    faults.push_back(std::string(game::LangTable::kResource) + ": " + error);
+    return;
+  }
+  for (std::string& line : game::LangTable::Check(*xml)) faults.push_back(std::move(line));
+}
+
+}  // namespace
+
 int CheckData(const std::vector<std::filesystem::path>& roots, std::ostream& out) {
-  const std::vector<std::string> faults = DataCheck::Run(roots, content::ContentTypes());
+  std::vector<std::string> faults = DataCheck::Run(roots, content::ContentTypes());
+  CheckStringTable(roots, faults);
   for (const std::string& line : faults) out << line << '\n';
   if (faults.empty()) out << "data: no faults\n";
   return faults.empty() ? 0 : 1;

@@ -26,6 +26,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/SdlEventPump.h"
 #include "engine/platform/Store.h"
+#include "engine/platform/SystemLanguage.h"
 #include "engine/platform/Vibration.h"
 #include "engine/platform/Window.h"
 #include "engine/render/CanvasFit.h"
@@ -218,6 +219,7 @@ int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
   std::string rootList;
   for (const auto& root : roots) rootList += (rootList.empty() ? "" : ", ") + root.string();
   world.log().Info("assets: " + rootList);
+  if (!options.lang.empty()) SystemLanguage::Of(world).Override(options.lang);
   if (!StartSound(world, options)) return 1;
   {
     DataReport report(&world.log());

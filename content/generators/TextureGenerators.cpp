@@ -1,9 +1,11 @@
 #include <memory>
+#include <string>
 
 #include "content/generators/ParamReaders.h"
 #include "content/generators/Registration.h"
 #include "content/generators/ValueParams.h"
 #include "content/visuals/GeneratedTextures.h"
+#include "content/visuals/PortraitTextures.h"
 #include "engine/core/Texture.h"
 #include "engine/scene/Params.h"
 #include "engine/scene/TypeRegistry.h"
@@ -87,6 +89,14 @@ void RegisterTextureGenerators(TypeRegistry& types) {
   Plain(types, "Temp", &TempTexture);
   Plain(types, "PointingHand", &PointingHandTexture);
   Plain(types, "TargetRing", &TargetRingTexture);
+  // The story lines' speakers; an unknown name is reported and shows the radio.
+  types.ResourceGenerator<Texture>("Portrait", [](Params& p) {
+    const std::string who = p.Get<std::string>("who", "Radio");
+    if (who == "Tolven") return PortraitTexture(PortraitOf::Tolven);
+    if (who == "Remza") return PortraitTexture(PortraitOf::Remza);
+    if (who != "Radio") p.Error("who", "expected Tolven, Remza or Radio, got \"" + who + "\"");
+    return PortraitTexture(PortraitOf::Radio);
+  });
 }
 
 }  // namespace bw::content

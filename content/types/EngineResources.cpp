@@ -6,6 +6,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/ShaderCatalog.h"
 #include "engine/scene/Params.h"
+#include "engine/ui/Font.h"
 
 namespace bw::content {
 
@@ -95,6 +96,40 @@ std::shared_ptr<Material> LoadMaterialFile(const std::string& name, const std::s
   return made;
 }
 
+// {"name": "offroad", "face": "Latin"}: the face a label asked to use draws in.
+std::shared_ptr<Font> ReadFont(Params& p) {
+  auto font = std::make_shared<Font>();
+  font->name = p.Get<std::string>("name", "");
+  const std::string face = p.Get<std::string>("face", "");
+  if (face == "Latin") font->face = FontFace::Latin;
+  else if (face == "Wide") font->face = FontFace::Wide;
+  else {
+    p.Error("face", face.empty() ? "a font needs a face, Latin or Wide" : "no face \"" + face + "\"; known: Latin, Wide");
+    return nullptr;
+  }
+  return font;
+}
+
+// A ".font" file holds the same object; a font without a name takes the file's.
+std::shared_ptr<Font> LoadFontFile(const std::string& name, const std::string& bytes, ReadContext& ctx) {
+  const DataPlace caller = ctx.place;
+  ctx.place = {name, "", ""};
+  std::string error;
+  std::shared_ptr<Font> made;
+  if (auto json = ParseDataJson(bytes, error); !json) {
+    ctx.Error(error);
+  } else if (!json->is_object()) {
+    ctx.Error("expected a font object, got " + Brief(*json));
+  } else {
+    Params p(*json, ctx, "font");
+    made = ReadFont(p);
+    p.Finish();
+    if (made && made->name.empty()) made->name = name;
+  }
+  ctx.place = caller;
+  return made;
+}
+
 }  // namespace
 
 void RegisterEngineResources(TypeRegistry& types) {
@@ -117,6 +152,9 @@ void RegisterEngineResources(TypeRegistry& types) {
 
   types.ResourceGenerator<Material>("", ReadMaterial);
   types.ResourceLoader<Material>(".material", LoadMaterialFile);
+
+  types.ResourceGenerator<Font>("", ReadFont);
+  types.ResourceLoader<Font>(".font", LoadFontFile);
 }
 
 }  // namespace bw::content

@@ -69,6 +69,7 @@ void RegisterGraphics(TypeRegistry& types) {
   types.Component<Text>("Text")
       .Inherits("Graphic")
       .Field("text", &Text::text)
+      .Field("font", &Text::font)
       .Field("fontSize", &Text::fontSize)
       .Field("bold", &Text::bold)
       .Enum("alignment", &Text::alignment,

@@ -12,6 +12,8 @@ void RegisterTerrainTypes(TypeRegistry& types);  // mud wheels and surfaces
 void RegisterSceneHelperTypes(TypeRegistry& types);  // content's sounds, spawn points, tyre posing
 void RegisterCraneTypes(TypeRegistry& types);        // tree search, hook and winch, loose trees
 void RegisterCameraTypes(TypeRegistry& types);       // the truck camera rig and the tree fade
+void RegisterLanguageTypes(TypeRegistry& types);     // the string table, its fonts, translated labels
+void RegisterDialogueTypes(TypeRegistry& types);     // the typed story lines and their triggers
 void RegisterTutorialTypes(TypeRegistry& types);     // tutorials, story events and their lines
 
 }  // namespace bw::content

@@ -96,6 +96,8 @@ void RegisterGameTypes(TypeRegistry& types) {
   RegisterSceneHelperTypes(types);
   RegisterCraneTypes(types);
   RegisterCameraTypes(types);
+  RegisterLanguageTypes(types);
+  RegisterDialogueTypes(types);
   RegisterTutorialTypes(types);
   RegisterAutopilotTypes(types);
 }

@@ -89,7 +89,7 @@ void GameObject::RefreshActive(bool parentActive) {
   for (Transform* child : children) child->gameObject().RefreshActive(childParentActive);
 }
 
-void GameObject::SendMessage(std::string_view method, const MessageArg& arg) {
+bool GameObject::SendMessage(std::string_view method, const MessageArg& arg, SendMessageOptions options) {
   bool received = false;
   if (activeInHierarchy_) {
     for (size_t i = 0; i < components_.size(); ++i) {
@@ -97,7 +97,9 @@ void GameObject::SendMessage(std::string_view method, const MessageArg& arg) {
       if (!c.destroyed_ && c.ReceiveMessage(method, arg)) received = true;
     }
   }
-  if (!received) world().log().Error("SendMessage " + std::string(method) + " has no receiver!");
+  if (!received && options == SendMessageOptions::RequireReceiver)
+    world().log().Error("SendMessage " + std::string(method) + " has no receiver!");
+  return received;
 }
 
 }  // namespace bw

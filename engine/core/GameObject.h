@@ -16,6 +16,9 @@ class Transform;
 class Scene;
 class World;
 
+// Whether a message nobody receives is an error.
+enum class SendMessageOptions { RequireReceiver, DontRequireReceiver };
+
 // A scene object: a name, tag and layer, an active flag, a transform and its components.
 // Objects are owned by their scene; partners hold them through Ref<GameObject>.
 class GameObject : public Object {
@@ -68,8 +71,9 @@ class GameObject : public Object {
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
   // Calls the named method on every component of this object that declares it; logs the
-  // engine's error line when none does.
-  void SendMessage(std::string_view method, const MessageArg& arg = {});
+  // engine's error line when none does, unless told a receiver is optional. True when one did.
+  bool SendMessage(std::string_view method, const MessageArg& arg = {},
+                   SendMessageOptions options = SendMessageOptions::RequireReceiver);
 
  private:
   friend class Scene;

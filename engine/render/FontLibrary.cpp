@@ -72,15 +72,17 @@ bool FontLibrary::Covers(FontFace face, std::string_view utf8) const {
   return true;
 }
 
-std::optional<FontFace> FontLibrary::FaceFor(std::string_view utf8) const {
+std::optional<FontFace> FontLibrary::FaceFor(std::string_view utf8, std::optional<FontFace> wanted) const {
+  if (wanted && Covers(*wanted, utf8)) return wanted;
+  // Without the face asked for, the choice made for any label, so no glyph goes missing.
   if (Covers(FontFace::Latin, utf8)) return FontFace::Latin;
   if (Has(FontFace::Wide)) return FontFace::Wide;
   if (Has(FontFace::Latin)) return FontFace::Latin;
   return std::nullopt;
 }
 
-std::vector<char32_t> FontLibrary::MissingGlyphs(std::string_view utf8) const {
-  const std::optional<FontFace> face = FaceFor(utf8);
+std::vector<char32_t> FontLibrary::MissingGlyphs(std::string_view utf8, std::optional<FontFace> wanted) const {
+  const std::optional<FontFace> face = FaceFor(utf8, wanted);
   const FontFile* font = face ? coverage_[Index(*face)].get() : nullptr;
   std::vector<char32_t> missing;
   for (char32_t c : TextUtf8::CodePoints(utf8))

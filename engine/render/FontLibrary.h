@@ -41,10 +41,11 @@ class FontLibrary {
   bool available() const;
   bool Has(FontFace face) const;
 
-  // The face a label is drawn in; none without fonts.
-  std::optional<FontFace> FaceFor(std::string_view utf8) const;
+  // The face a label is drawn in; none without fonts. A label that asks for a face gets it when
+  // that face has all its characters, else the face it would have had without asking.
+  std::optional<FontFace> FaceFor(std::string_view utf8, std::optional<FontFace> wanted = std::nullopt) const;
   // The code points of the label that its face has no glyph for, each once, in order.
-  std::vector<char32_t> MissingGlyphs(std::string_view utf8) const;
+  std::vector<char32_t> MissingGlyphs(std::string_view utf8, std::optional<FontFace> wanted = std::nullopt) const;
 
   // The face opened at a pixel size, opened on first use; null when it is not available. Valid
   // until the next Sweep.

@@ -10,6 +10,9 @@ void SmoothFollow::Start() {
   if (targetName.empty()) return;
   if (GameObject* found = world().Find(targetName)) target = found->transform();
   else world().log().Warning(name() + ": SmoothFollow: no object named \"" + targetName + "\" to follow");
+  // In place before the first physics step, so nothing the camera would only pass on its way
+  // there (the ground under the origin) touches it.
+  if (snapAtStart && target) Snap();
 }
 
 void SmoothFollow::Snap() {

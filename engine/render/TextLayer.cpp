@@ -34,6 +34,7 @@ std::size_t Mix(std::size_t h, std::size_t v) {
 
 std::size_t TextLayer::LayoutKeyHash::operator()(const LayoutKey& k) const {
   std::size_t h = std::hash<std::string>{}(k.text);
+  h = Mix(h, k.wanted ? static_cast<std::size_t>(*k.wanted) + 1 : 0);
   h = Mix(h, static_cast<std::size_t>(k.pixelSize));
   h = Mix(h, std::hash<float>{}(k.width));
   h = Mix(h, std::hash<float>{}(k.height));
@@ -84,7 +85,10 @@ TextLayer::Placement TextLayer::PlacementFor(const Text& text, const Rect& rect)
 }
 
 const TextLayer::Laid* TextLayer::LayoutFor(const Text& text, Vector2 box, int pixelSize, int frame) {
+  const std::optional<FontFace> wanted =
+      text.font ? std::optional<FontFace>(text.font->face) : std::nullopt;
   const LayoutKey key{text.text,
+                      wanted,
                       pixelSize,
                       text.bold,
                       text.resizeTextForBestFit,
@@ -94,7 +98,7 @@ const TextLayer::Laid* TextLayer::LayoutFor(const Text& text, Vector2 box, int p
                       text.horizontalOverflow,
                       text.verticalOverflow};
   if (Laid* found = layouts_.Find(key, frame)) return found;
-  const std::optional<FontFace> face = fonts_.FaceFor(text.text);
+  const std::optional<FontFace> face = fonts_.FaceFor(text.text, wanted);
   if (!face) return nullptr;
   const TextLayoutBox layoutBox{box.x, box.y, text.alignment, text.horizontalOverflow, text.verticalOverflow};
   const auto lay = [&](int size) -> std::optional<TextLayoutResult> {

@@ -40,6 +40,7 @@ class TextLayer : public UiTextLayer {
  private:
   struct LayoutKey {
     std::string text;
+    std::optional<FontFace> wanted;  // the face the label asks for
     int pixelSize;
     bool bold, bestFit;
     float width, height;

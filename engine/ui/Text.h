@@ -1,7 +1,9 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
+#include "engine/ui/Font.h"
 #include "engine/ui/Graphic.h"
 
 namespace bw {
@@ -20,6 +22,9 @@ class Text : public ComponentOf<Text, Graphic> {
   ~Text() override;
 
   std::string text;  // UTF-8
+  // The face to draw in; unset, the first face that has every character. A forced face that
+  // lacks some of them gives way to the wide face, so a label never shows missing glyphs.
+  std::shared_ptr<Font> font;
   int fontSize = 14;
   bool bold = false;
   TextAnchor alignment = TextAnchor::UpperLeft;

@@ -188,6 +188,7 @@ void Camer::EaseRig(float dt) {
 }
 
 void Camer::Drag(float dt) {
+  // Each frame turns by the pointer's move since the last one: a finger held still holds the view.
   Vector2 p = PointerPosition();
   const float d = startPos.x - p.x;
   float a = CamRotator->localEulerAngles().y + d * dt;

@@ -1,7 +1,5 @@
 #include "game/story/StoryVoice.h"
 
-#include <memory>
-
 #include "engine/core/World.h"
 #include "engine/ui/RawImage.h"
 #include "game/common/SceneNames.h"
@@ -9,22 +7,43 @@
 
 namespace bw::game {
 
+const char* SpeakerPrefix(Voice voice) {
+  switch (voice) {
+    case Voice::Tolven:
+      return "Tolven: ";
+    case Voice::Remza:
+      return "Remza: ";
+    case Voice::Radio:
+      break;
+  }
+  return "Radio: ";
+}
+
 void Speak(World& world, Voice voice, const std::string& key) {
   GameObject* info = world.Find(names::kInfoText);
-  if (!info) {
-    world.log().Warning("No \"InfoText\" to say " + key + "; the line is skipped");
+  typeWriter* writer = info ? info->GetComponent<typeWriter>() : nullptr;
+  if (!writer) {
+    world.log().Warning(std::string("story line ") + key + ": no " + (info ? "typeWriter on " : "") +
+                        names::kInfoText + " to show it");
     return;
   }
-  if (auto* writer = info->GetComponent<typeWriter>()) {
-    std::shared_ptr<Texture> portrait;
+  if (RawImage* portrait = writer->avatar.get()) {
     switch (voice) {
-      case Voice::Tolven: writer->Name = "Tolven: ", portrait = writer->Tolven; break;
-      case Voice::Remza: writer->Name = "Remza: ", portrait = writer->Remza; break;
-      case Voice::Radio: writer->Name = "Radio: ", portrait = writer->Telsiz; break;
+      case Voice::Tolven:
+        portrait->texture = writer->Tolven;
+        break;
+      case Voice::Remza:
+        portrait->texture = writer->Remza;
+        break;
+      case Voice::Radio:
+        portrait->texture = writer->Telsiz;
+        break;
     }
-    if (writer->avatar) writer->avatar->texture = portrait;
   }
-  info->SendMessage("LangThis", key);
+  writer->Name = SpeakerPrefix(voice);
+  // The language side on "InfoText" looks the key up and has the typeWriter type the line.
+  if (!info->SendMessage("LangThis", key, SendMessageOptions::DontRequireReceiver))
+    world.log().Warning("story line " + key + ": nothing on " + names::kInfoText + " reads LangThis to show it");
 }
 
 }  // namespace bw::game

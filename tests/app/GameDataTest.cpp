@@ -64,6 +64,10 @@ TEST(GameData, TheCheckNamesTheFaultInABrokenCopy) {
        "no resource \"prefabs/truk.prefab\""},
       {"stages against prices", "scenes/level1.scene", "\"prices\": [", "\"prices\": [7, ",
        "scenes/level1.scene: Canvas: GameEngine: "},
+      {"a repeated string", "lang.xml", "<string name=\"GasLabel\">", "<string name=\"GasLabel\">x</string><string name=\"GasLabel\">",
+       "lang.xml: <English> has the key \"GasLabel\" twice"},
+      {"a label English has no string for", "lang.xml", "name=\"WinchPull\"", "name=\"WinchPul\"",
+       "prefabs/crane/winch-panel.prefab: Wrench/WinchPull: TranslateME: no English string \"WinchPull\""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

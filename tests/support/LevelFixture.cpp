@@ -23,12 +23,17 @@ void AddTruck(SceneSteps& steps) {
 }
 }  // namespace
 
-LevelFixture::LevelFixture(bool realLevels, std::function<void(Scene&)> addToLevel) {
+LevelFixture::LevelFixture(bool realLevels, std::function<void(Scene&)> addToLevel)
+    : LevelFixture(realLevels ? nullptr : "scenes/flat-level.scene", true, std::move(addToLevel)) {}
+
+LevelFixture::LevelFixture(GameTruck) : LevelFixture("scenes/game-truck-level.scene", false, {}) {}
+
+LevelFixture::LevelFixture(const char* file, bool withTruck, std::function<void(Scene&)> addToLevel) {
   BuildList list = UseGameData(*tw, TestAssetRoots());
-  if (!realLevels)
-    list.SetRecipe(game::scenes::kFirstLevel, [addToLevel](SceneSteps& steps) {
-      AddSceneFile(steps, "scenes/flat-level.scene");
-      AddTruck(steps);
+  if (file)
+    list.SetRecipe(game::scenes::kFirstLevel, [file, withTruck, addToLevel](SceneSteps& steps) {
+      AddSceneFile(steps, file);
+      if (withTruck) AddTruck(steps);
       if (addToLevel) steps.Add(addToLevel);
     });
   tw->scenes().SetBuildList(std::move(list));

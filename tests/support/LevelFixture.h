@@ -19,7 +19,12 @@ namespace bw::test {
 // into the flat level once the truck stands in it, before anything in the level starts.
 class LevelFixture {
  public:
+  // The flat level with the game's own truck (its crew and camera points) and the levels' main
+  // camera, in place of the stock truck.
+  struct GameTruck {};
+
   explicit LevelFixture(bool realLevels = false, std::function<void(Scene&)> addToLevel = {});
+  explicit LevelFixture(GameTruck);
 
   // Loads level 1 at the given stage and runs until its controller has started.
   game::GameEngine& StartLevel(int stage = 0);
@@ -38,6 +43,8 @@ class LevelFixture {
   TestWorld tw;
 
  private:
+  // Level 1 built from the test scene `file`; `withTruck` adds the test truck to it.
+  LevelFixture(const char* file, bool withTruck, std::function<void(Scene&)> addToLevel);
   template <class Match>
   bool RunUntil(Match match, int maxFrames);
 

@@ -24,8 +24,22 @@ std::string BogwoodBinary() {
 
 namespace {
 
+// The game speaks the language of its locale; tests that read its labels expect English unless
+// they set a locale themselves.
+std::vector<EnvChange> WithLocale(std::vector<EnvChange> changes) {
+  const char* vars[] = {"LC_ALL", "LC_MESSAGES", "LANG"};
+  for (const EnvChange& c : changes)
+    for (const char* var : vars)
+      if (c.name == var) return changes;
+  changes.push_back({"LC_ALL", std::nullopt});
+  changes.push_back({"LC_MESSAGES", std::nullopt});
+  changes.push_back({"LANG", "C"});
+  return changes;
+}
+
 // This process's environment with the changes applied, as NAME=VALUE strings.
-std::vector<std::string> ChildEnvironment(const std::vector<EnvChange>& changes) {
+std::vector<std::string> ChildEnvironment(const std::vector<EnvChange>& requested) {
+  const std::vector<EnvChange> changes = WithLocale(requested);
   std::vector<std::string> env;
   for (char** e = environ; *e; ++e) {
     const std::string entry = *e;

@@ -1,6 +1,7 @@
 #include "tests/support/TestWorld.h"
 
 #include "engine/core/Resources.h"
+#include "engine/platform/SystemLanguage.h"
 #include "tests/support/TestAssets.h"
 
 namespace bw::test {
@@ -8,6 +9,8 @@ namespace bw::test {
 TestWorld::TestWorld(std::string storePath, std::uint64_t seed)
     : world(WorldOptions{std::move(storePath), seed, false, true}) {
   Resources::Of(world).SetRoots(GameAssetRoots());
+  // Labels in English whatever the machine's locale.
+  SystemLanguage::Of(world).Override("English");
 }
 
 void TestWorld::Step(int frames, double dt) {

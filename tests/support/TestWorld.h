@@ -6,8 +6,8 @@
 
 namespace bw::test {
 
-// A world for tests: in-memory store, captured and muted log, the game's assets, and a clock that
-// advances by a fixed frame time, so every run is repeatable.
+// A world for tests: in-memory store, captured and muted log, the game's assets, English labels,
+// and a clock that advances by a fixed frame time, so every run is repeatable.
 class TestWorld {
  public:
   static constexpr double kFrame = 1.0 / 60.0;

@@ -84,6 +84,30 @@ TEST_F(Messages, NobodyReceivingLogsOneErrorPerSend) {
   EXPECT_EQ(NoReceiverLines("Honk"), 1);
 }
 
+// A receiver keeps the object it was sent as a Ref: it never reads a destroyed one.
+TEST_F(Messages, AnObjectArrivesAsItsTypeAndIsNullOnceDestroyed) {
+  GameObject& trailer = w->CreateGameObject("trailer");
+  const MessageArg arg = Ref<Object>(&trailer);
+  EXPECT_EQ(MessageObject<GameObject>(arg), &trailer);
+  EXPECT_EQ(MessageObject<Horn>(arg), nullptr) << "an object is not one of its components";
+  EXPECT_EQ(MessageObject<Horn>(MessageArg(Ref<Object>(&horn))), &horn);
+  EXPECT_EQ(MessageObject<GameObject>(MessageArg(std::string("trailer"))), nullptr) << "a name is not an object";
+  EXPECT_EQ(MessageString(arg), "");
+  EXPECT_EQ(MessageInt(arg, -1), -1);
+
+  w->Destroy(trailer);
+  w.Step();
+  EXPECT_EQ(MessageObject<GameObject>(arg), nullptr);
+}
+
+TEST_F(Messages, AnOptionalReceiverTellsWhetherOneHeardWithoutAnErrorLine) {
+  EXPECT_TRUE(truck.SendMessage("Honk", 1, SendMessageOptions::DontRequireReceiver));
+  EXPECT_FALSE(truck.SendMessage("Explode", 1, SendMessageOptions::DontRequireReceiver));
+  EXPECT_THAT(w->log().Captured(), IsEmpty());
+  EXPECT_FALSE(truck.SendMessage("Explode")) << "a required receiver still says so";
+  EXPECT_EQ(NoReceiverLines("Explode"), 1);
+}
+
 TEST(MessageArgs, ConvertToWhatTheReceiverWants) {
   struct Case {
     MessageArg arg;

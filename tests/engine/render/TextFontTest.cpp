@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -13,6 +14,7 @@
 #include "engine/render/FontLibrary.h"
 #include "engine/render/TextLayer.h"
 #include "engine/render/UiDrawList.h"
+#include "engine/ui/Font.h"
 #include "engine/ui/Text.h"
 #include "tests/support/TestAssets.h"
 #include "tests/support/TestWorld.h"
@@ -76,6 +78,63 @@ TEST(TextFonts, EachLabelGetsAFaceThatHasAllItsGlyphs) {
   }
 }
 
+// A label may ask for a face (a language's font); it gets it unless that face lacks one of its
+// characters, and then the face that has them all.
+TEST(TextFonts, AnAskedForFaceIsUsedWhenItHasEveryGlyph) {
+  QuietLog log;
+  FontLibrary fonts(log, AssetsIn({}, true));
+  struct Case {
+    const char* name;
+    const char* text;
+    std::optional<FontFace> wanted;
+    FontFace face;
+  };
+  const Case cases[] = {
+      {"Latin for Turkish", "SOĞUT Çıkış", FontFace::Latin, FontFace::Latin},
+      {"Wide for English", "BRAKE", FontFace::Wide, FontFace::Wide},
+      {"Wide for Russian", "ТОРМОЗ", FontFace::Wide, FontFace::Wide},
+      {"Latin for Russian, which DejaVu has", "ТОРМОЗ", FontFace::Latin, FontFace::Latin},
+      {"Latin for Chinese gives way to Wide", "刹车", FontFace::Latin, FontFace::Wide},
+      {"Latin for a mixed label gives way too", "GAS 油门", FontFace::Latin, FontFace::Wide},
+      {"nothing asked", "BRAKE", std::nullopt, FontFace::Latin},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(fonts.FaceFor(c.text, c.wanted), c.face) << c.name;
+    EXPECT_TRUE(fonts.MissingGlyphs(c.text, c.wanted).empty()) << c.name;
+  }
+}
+
+// The face is part of what a label's layout and line textures are kept under: switching its font
+// draws it anew in the other face, and switching back finds the first again.
+TEST(TextFonts, ALabelIsDrawnInTheFaceItsFontNames) {
+  TestWorld world;
+  TextLayer layer(*world);
+  ASSERT_TRUE(layer.fonts().Has(FontFace::Latin) && layer.fonts().Has(FontFace::Wide));
+  Text& label = (*world).CreateGameObject("Label").AddComponent<Text>();
+  label.text = "BRAKE";
+  label.fontSize = 30;
+  const auto width = [&] {
+    UiDrawList list;
+    world.Step();
+    layer.AddText(label, {0, 0, 400, 60}, list);
+    float left = 1e9f, right = -1e9f;
+    for (const UiVertex& v : list.vertices()) {
+      left = std::min(left, v.position.x);
+      right = std::max(right, v.position.x);
+    }
+    return right - left;
+  };
+  const float unset = width();
+  label.font = std::make_shared<Font>(Font{"bebas", FontFace::Wide});
+  const float wide = width();
+  label.font = std::make_shared<Font>(Font{"offroad", FontFace::Latin});
+  const float latin = width();
+  EXPECT_GT(unset, 0.f);
+  EXPECT_NE(wide, unset) << "the two faces set BRAKE at different widths";
+  EXPECT_EQ(latin, unset);
+  EXPECT_EQ(layer.textures().size(), 2u);
+}
+
 TEST(TextFonts, MissingGlyphsNamesWhatNoFaceHasOnce) {
   QuietLog log;
   FontLibrary fonts(log, AssetsIn({}, true));
@@ -117,6 +176,7 @@ TEST_F(TextFontFiles, WithoutTheWideFaceChineseFallsBackToDejaVuAndIsReportedMis
   ASSERT_EQ(log.Captured().size(), 1u);
   EXPECT_NE(log.Captured()[0].text.find(kNames.wide), std::string::npos) << log.Captured()[0].text;
   EXPECT_EQ(fonts.FaceFor("进入"), FontFace::Latin);
+  EXPECT_EQ(fonts.FaceFor("GAS", FontFace::Wide), FontFace::Latin) << "a face that is not there is not used";
   EXPECT_EQ(fonts.MissingGlyphs("a进入"), (std::vector<char32_t>{0x8FDB, 0x5165}));
 }
 

@@ -50,6 +50,18 @@ std::vector<Tree> TreesOf(World& world) {
   return out;
 }
 
+// What went wrong how often, and where the first time.
+struct Offences {
+  int count = 0;
+  std::string first;
+
+  void Add(int frame, Vector3 at) {
+    if (count++ == 0)
+      first = "first at frame " + std::to_string(frame) + ", camera at (" + std::to_string(at.x) + ", " +
+              std::to_string(at.y) + ", " + std::to_string(at.z) + ")";
+  }
+};
+
 TEST(ForestDrive, TheChaseCameraNeverEndsUpInATrunkACrownOrTheGround) {
   test::LevelFixture level(true);
   level.StartLevel();
@@ -63,36 +75,32 @@ TEST(ForestDrive, TheChaseCameraNeverEndsUpInATrunkACrownOrTheGround) {
   // Full throttle, a hard left off the track and into the trees, then on through them.
   world.input().QueueKeyDown("w");
   world.input().QueueKeyDown("a");
-  int frames = 0, inTrunk = 0, inCrown = 0, underGround = 0, freeTrunk = 0, freeCrown = 0, freeUnder = 0, adjusted = 0;
-  float deepest = 0.f, farthest = 0.f;
-  for (; frames < 60 * 25; ++frames) {
-    if (frames == 60 * 9) world.input().QueueKeyUp("a");
-    if (frames == 60 * 14) world.input().QueueKeyDown("d");
-    if (frames == 60 * 16) world.input().QueueKeyUp("d");
+  Offences inTrunk, inCrown, underGround;
+  int pathInTrees = 0;  // frames the follower alone would have put the camera in a tree
+  float farthest = 0.f;
+  for (int frame = 0; frame < 60 * 25; ++frame) {
+    if (frame == 60 * 9) world.input().QueueKeyUp("a");
+    if (frame == 60 * 14) world.input().QueueKeyDown("d");
+    if (frame == 60 * 16) world.input().QueueKeyUp("d");
     level.tw.Step();
     const Camera* cam = Camera::main(world);
     ASSERT_TRUE(cam);
     const Vector3 p = cam->transform().position();
-    const Vector3 free = cam->GetComponent<SmoothFollow>()->pathPosition();
-    for (const Tree& t : trees) {
-      if (t.InTrunk(free)) ++freeTrunk;
-      if (t.InCrown(free)) ++freeCrown;
-    }
-    if (free.y < terrain->HeightAt(free.x, free.z)) ++freeUnder;
-    if (free != p) ++adjusted;
-    for (const Tree& t : trees) {
-      if (t.InTrunk(p)) ++inTrunk;
-      if (t.InCrown(p)) ++inCrown;
-    }
-    const float ground = terrain->HeightAt(p.x, p.z);
-    if (p.y < ground) ++underGround;
-    deepest = std::min(deepest, p.y - ground);
+    const Vector3 path = cam->GetComponent<SmoothFollow>()->pathPosition();
+    if (std::any_of(trees.begin(), trees.end(), [&](const Tree& t) { return t.InTrunk(path) || t.InCrown(path); }))
+      ++pathInTrees;
+    if (std::any_of(trees.begin(), trees.end(), [&](const Tree& t) { return t.InTrunk(p); })) inTrunk.Add(frame, p);
+    if (std::any_of(trees.begin(), trees.end(), [&](const Tree& t) { return t.InCrown(p); })) inCrown.Add(frame, p);
+    if (p.y < terrain->HeightAt(p.x, p.z)) underGround.Add(frame, p);
     farthest = std::max(farthest, terrain->RoadDistance(truck.position().x, truck.position().z));
-    if (frames % 60 == 0) std::printf("t %d truck %.1f %.1f %.1f speed %.1f gear %d steer %.2f cam %.1f %.1f %.1f\n", frames / 60, truck.position().x, truck.position().y, truck.position().z, level.truck().speed, level.truck().currentGear, level.truck().steerInput, p.x, p.y, p.z);
   }
-  std::printf("free trunk %d crown %d under %d adjusted %d\n", freeTrunk, freeCrown, freeUnder, adjusted);
-  std::printf("frames %d trunk %d crown %d under %d farthest %.1f truck %.1f %.1f %.1f\n", frames, inTrunk, inCrown,
-              underGround, farthest, truck.position().x, truck.position().y, truck.position().z);
+  // Otherwise the drive proves nothing.
+  EXPECT_GT(farthest, 30.f) << "the truck left the track";
+  EXPECT_GT(pathInTrees, 0) << "the camera's way led through the trees";
+
+  EXPECT_EQ(inTrunk.count, 0) << "frames with the camera in a trunk, " << inTrunk.first;
+  EXPECT_EQ(inCrown.count, 0) << "frames with the camera in a crown, " << inCrown.first;
+  EXPECT_EQ(underGround.count, 0) << "frames with the camera under the ground, " << underGround.first;
 }
 
 }  // namespace

@@ -33,8 +33,18 @@ void AddCrane(Scene& scene) {
   hook.AddComponent<AudioSource>().playOnAwake = false;
 
   if (!scene.Find("CamObj", true)) {
-    for (const char* point : {"CamSolPos", "CamSearchPos", "CamHeadPos"})
-      scene.CreateGameObject(point, &truck->transform());
+    // The high view's point is authored away from the search pose; the rig moves it there.
+    const struct {
+      const char* name;
+      Vector3 at;
+      float yaw;
+    } points[] = {
+        {"CamSolPos", {0, 2.7f, 0}, 0}, {"CamSearchPos", {0, 1.3f, 8.6f}, -18}, {"CamHeadPos", {0, 4, -2}, 30}};
+    for (const auto& p : points) {
+      Transform& t = scene.CreateGameObject(p.name, &truck->transform()).transform();
+      t.SetLocalPosition(p.at);
+      t.SetLocalRotation(Quaternion::Euler(0, p.yaw, 0));
+    }
     GameObject& rigPoint = scene.CreateGameObject("CamObj");
     scene.CreateGameObject("CamRotator", &rigPoint.transform());
   }
@@ -54,9 +64,15 @@ T& OnCanvas(LevelFixture& level) {
   return *c;
 }
 
+LevelFixture MakeLevel(CraneLevel::Truck truck) {
+  // The game's truck brings its own hook and rig, and its level the camera.
+  if (truck == CraneLevel::Truck::Game) return LevelFixture(LevelFixture::GameTruck{});
+  return LevelFixture(false, AddCrane);
+}
+
 }  // namespace
 
-CraneLevel::CraneLevel() : level(false, AddCrane) {
+CraneLevel::CraneLevel(Truck truck) : level(MakeLevel(truck)) {
   level.StartLevel();
   GameObject& canvas = level.Object("Canvas");
   if (canvas.GetComponent<game::Camer>()) return;
@@ -68,6 +84,11 @@ game::TreeHookFinder& CraneLevel::finder() { return OnCanvas<game::TreeHookFinde
 game::Hooker& CraneLevel::hooker() { return OnCanvas<game::Hooker>(level); }
 game::TreeChanger& CraneLevel::changer() { return OnCanvas<game::TreeChanger>(level); }
 game::Camer& CraneLevel::rig() { return OnCanvas<game::Camer>(level); }
+Transform& CraneLevel::camera() {
+  Camera* cam = Camera::main(world());
+  if (!cam) throw std::runtime_error("no main camera");
+  return cam->transform();
+}
 Transform& CraneLevel::hook() { return level.Object("HookPoint").transform(); }
 
 Slider& CraneLevel::power() {

@@ -25,11 +25,13 @@ namespace bw::test {
 // Level 1 on flat ground with the level's own crane, search and winch (the real prefabs), the
 // test truck carrying a hook point above its front facing its way, and, when the level's data
 // brings none, a camera rig with a main camera looking along the truck from behind the hook.
+// With the game's truck it is that truck (the real prefab) with its own hook, crew and camera points.
 class CraneLevel {
  public:
-  static constexpr Vector3 kHookOnTruck{0, 2.f, 3.f};
+  static constexpr Vector3 kHookOnTruck{0, 2.f, 3.f};  // on the test truck
+  enum class Truck { Test, Game };
 
-  CraneLevel();
+  explicit CraneLevel(Truck truck = Truck::Test);
 
   World& world() { return *level.tw; }
   void Step(int frames = 1) { level.tw.Step(frames); }
@@ -39,6 +41,7 @@ class CraneLevel {
   game::Hooker& hooker();
   game::TreeChanger& changer();
   game::Camer& rig();
+  Transform& camera();  // the main camera's
   Transform& hook();
   Slider& power();
   GameObject& Wrench() { return level.Object("Wrench"); }
