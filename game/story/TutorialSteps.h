@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/core/Ref.h"
-#include "engine/ui/Selectable.h"
 
 namespace bw {
 class World;

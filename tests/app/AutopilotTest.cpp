@@ -117,8 +117,11 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"NoRoute", [](AutopilotRun& r) { r.route().waypoints.clear(); }, Autopilot::kStageTimeout,
                     "autopilot: level 1 stage 0 failed: the route has no waypoints"},
         // The route names a block on the road the crane cannot take: the search marks no such tree.
+        // The crane is free to use here: without the driving lesson that keeps it locked.
         FailureCase{"NothingToHook",
                     [](AutopilotRun& r) {
+                      r.tw->FindIncludingInactive("GearTutorial")->SetActive(false);
+                      r.tw->FindIncludingInactive("HookButton")->GetComponent<Button>()->interactable = true;
                       GameObject& stump = r.tw->CreateGameObject("Stump", &r.route().transform());
                       stump.transform().SetPosition({0, 1, 30});
                       r.route().craneTree = "Stump";

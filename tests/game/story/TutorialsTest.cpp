@@ -91,7 +91,7 @@ class GearLessonTest : public testing::Test {
   Collider& truckBody() { return *level.truck().GetComponent<Collider>(); }
 
   test::LevelFixture level;
-  tutroail_1* lesson = nullptr;
+  Ref<tutroail_1> lesson;
 };
 
 TEST_F(GearLessonTest, StartsWithTheCraneAndSwitchLockedAndAHandSlidingDownTheKnob) {
@@ -177,9 +177,7 @@ class CraneLessonTest : public testing::Test {
     pine = &crane.PlantTree(crane.FromHook(14, 0));
     // A hooked tree comes loose and is no longer searched for: a second one for a second try.
     spruce = &crane.PlantTree(crane.FromHook(16, 25), "spruce");
-    lessonObj = &LessonObject(world(), "HookTutorial");
-    lessonRef = lessonObj;
-    lesson = &lessonObj->AddComponent<tutorial_2>();
+    lesson = &LessonObject(world(), "HookTutorial").AddComponent<tutorial_2>();
     lesson->wrenchb = &button();
     lesson->wrenchs = &crane.power();
     lesson->hook = &crane.hooker();
@@ -214,14 +212,13 @@ class CraneLessonTest : public testing::Test {
     for (int frame = 0; frame < 60 && !crane.hooker().Connected; ++frame) crane.Step();
     return crane.hooker().Connected;
   }
-  bool Finished() { return !lessonRef; }
+  // The lesson's object goes when it is over.
+  bool Finished() { return !lesson; }
 
   CraneLevel crane;
   GameObject* pine = nullptr;
   GameObject* spruce = nullptr;
-  GameObject* lessonObj = nullptr;
-  tutorial_2* lesson = nullptr;
-  Ref<GameObject> lessonRef;
+  Ref<tutorial_2> lesson;
 };
 
 TEST_F(CraneLessonTest, TeachesTheSearchThenTheWinchAndEndsOnlyWithTheWinchFullyHome) {
