@@ -73,6 +73,10 @@ TEST(ForestDrive, TheChaseCameraNeverEndsUpInATrunkACrownOrTheGround) {
   Transform& truck = level.truck().transform();
 
   // Full throttle, a hard left off the track and into the trees, then on through them.
+  // Stage 0 opens at P for the gear lesson: the knob to D first.
+  world.input().QueueKeyDown("4");
+  level.tw.Step();
+  world.input().QueueKeyUp("4");
   world.input().QueueKeyDown("w");
   world.input().QueueKeyDown("a");
   Offences inTrunk, inCrown, underGround;
