@@ -30,6 +30,8 @@ StoryLevel::StoryLevel()
     : tolven_(Portrait("Tolven")), remza_(Portrait("Remza")), radio_(Portrait("Radio")) {
   level.StartLevel();
   GameObject& canvas = level.Object("Canvas");
+  // The level's own story line steps aside: lines are to reach this one's recorder.
+  if (GameObject* own = world().Find("InfoText")) own->name = "LevelInfoText";
   GameObject& info = world().CreateGameObject("InfoText", &canvas.transform());
   info.AddComponent<RectTransform>();
   GameObject& face = world().CreateGameObject("Portrait", &info.transform());
