@@ -11,8 +11,8 @@ namespace bw::content {
 
 namespace {
 
-constexpr int kSize = 128;
-constexpr int kSamples = 3;  // per side: 9 samples a pixel smooth the shapes' edges
+constexpr int kSize = 96;  // shown at about 88 pixels
+constexpr int kSamples = 2;  // per side: 4 samples a pixel smooth the shapes' edges
 constexpr float kPixel = 2.f / kSize;
 
 Color Mix(Color a, Color b, float t) {
