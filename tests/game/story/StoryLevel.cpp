@@ -26,23 +26,30 @@ bool LineRecorder::ReceiveMessage(std::string_view name, const MessageArg& arg) 
   return true;
 }
 
-StoryLevel::StoryLevel()
-    : tolven_(Portrait("Tolven")), remza_(Portrait("Remza")), radio_(Portrait("Radio")) {
+StoryLevel::StoryLevel() {
   level.StartLevel();
-  GameObject& canvas = level.Object("Canvas");
-  // The level's own story line steps aside: lines are to reach this one's recorder.
-  if (GameObject* own = world().Find("InfoText")) own->name = "LevelInfoText";
-  GameObject& info = world().CreateGameObject("InfoText", &canvas.transform());
-  info.AddComponent<RectTransform>();
-  GameObject& face = world().CreateGameObject("Portrait", &info.transform());
-  face.AddComponent<RectTransform>();
-  auto& writer = info.AddComponent<game::typeWriter>();
-  writer.avatar = &face.AddComponent<RawImage>();
-  writer.Tolven = tolven_;
-  writer.Remza = remza_;
-  writer.Telsiz = radio_;
-  auto& rec = info.AddComponent<LineRecorder>();
-  rec.writer = &writer;
+  // The level's own story line where it has one, else one made here with a typist.
+  GameObject* info = world().Find("InfoText");
+  if (!info) {
+    info = &world().CreateGameObject("InfoText", &level.Object("Canvas").transform());
+    info->AddComponent<RectTransform>();
+  }
+  auto* writer = info->GetComponent<game::typeWriter>();
+  if (!writer) writer = &info->AddComponent<game::typeWriter>();
+  if (!writer->avatar) {
+    GameObject& face = world().CreateGameObject("Portrait", &info->transform());
+    face.AddComponent<RectTransform>();
+    writer->avatar = &face.AddComponent<RawImage>();
+  }
+  // A portrait of its own for each speaker, so the tests can tell who was set to speak.
+  if (!writer->Tolven) writer->Tolven = Portrait("Tolven");
+  if (!writer->Remza) writer->Remza = Portrait("Remza");
+  if (!writer->Telsiz) writer->Telsiz = Portrait("Radio");
+  tolven_ = writer->Tolven;
+  remza_ = writer->Remza;
+  radio_ = writer->Telsiz;
+  auto& rec = info->AddComponent<LineRecorder>();
+  rec.writer = writer;
   recorder = &rec;
   level.tw.Step();
 }

@@ -34,8 +34,8 @@ class LineRecorder : public ComponentOf<LineRecorder> {
   bool ReceiveMessage(std::string_view name, const MessageArg& arg) override;
 };
 
-// Level 1 on flat ground (the real canvas, the stock truck tagged "Player" at the origin), with
-// a test "InfoText" whose typist has a portrait of its own for each speaker.
+// Level 1 on flat ground (the real canvas, the stock truck tagged "Player" at the origin), its
+// "InfoText" noting every line it is asked to say; its typist has a portrait for each speaker.
 class StoryLevel {
  public:
   StoryLevel();
