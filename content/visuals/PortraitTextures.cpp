@@ -11,8 +11,7 @@ namespace bw::content {
 
 namespace {
 
-constexpr int kSize = 96;  // shown at about 88 pixels
-constexpr int kSamples = 2;  // per side: 4 samples a pixel smooth the shapes' edges
+constexpr int kSize = 128;
 constexpr float kPixel = 2.f / kSize;
 
 Color Mix(Color a, Color b, float t) {
@@ -59,12 +58,14 @@ float Grain(float x, float y, std::uint32_t seed) {
   return static_cast<float>(h & 0xFFFFU) / 65535.f;
 }
 
-// One sample's colour, built back to front.
+// One pixel's colour, built back to front. Edges take a pixel's width of blending from the
+// shapes' distances, as smooth as many samples a pixel at a fraction of the cost.
 class Layers {
  public:
   explicit Layers(Color backdrop) : c_(backdrop) {}
   void Fill(float distance, Color colour) {
-    if (distance < 0.f) c_ = colour;
+    const float cover = 0.5f - distance / kPixel;
+    if (cover > 0.f) c_ = Mix(c_, colour, cover);
   }
   // A soft shape: shading fades in over `soft` units from its edge.
   void Soft(float distance, Color colour, float soft) {
@@ -252,21 +253,14 @@ std::shared_ptr<Texture> PortraitTexture(PortraitOf who) {
   unsigned char* out = t->rgba.data();
   for (int y = 0; y < kSize; ++y)
     for (int x = 0; x < kSize; ++x, out += 4) {
-      float r = 0.f, g = 0.f, b = 0.f;
-      for (int sy = 0; sy < kSamples; ++sy)
-        for (int sx = 0; sx < kSamples; ++sx) {
-          const float u = (static_cast<float>(x) + (static_cast<float>(sx) + 0.5f) / kSamples) * kPixel - 1.f;
-          const float v = 1.f - (static_cast<float>(y) + (static_cast<float>(sy) + 0.5f) / kSamples) * kPixel;
-          const Color c = paint({u, v});
-          r += c.r, g += c.g, b += c.b;
-        }
-      constexpr float kShare = 1.f / (kSamples * kSamples);
+      const Vector2 p{(static_cast<float>(x) + 0.5f) * kPixel - 1.f, 1.f - (static_cast<float>(y) + 0.5f) * kPixel};
+      const Color c = paint(p);
       // A thin dark frame keeps the picture apart from whatever lies behind the panel.
       const bool frame = x < 2 || y < 2 || x >= kSize - 2 || y >= kSize - 2;
       const float f = frame ? 0.25f : 1.f;
-      out[0] = byte(r * kShare * f);
-      out[1] = byte(g * kShare * f);
-      out[2] = byte(b * kShare * f);
+      out[0] = byte(c.r * f);
+      out[1] = byte(c.g * f);
+      out[2] = byte(c.b * f);
       out[3] = 255;
     }
   return t;
