@@ -41,12 +41,12 @@ struct Species {
 
 // The crown of a generated tree mesh, from its description; read headless too, where no mesh is
 // made, so the camera keeps out of the same crowns everywhere.
-std::optional<TreeMesh::Crown> CrownOfMesh(const Json& spec) {
-  if (spec.is_null()) return PineMesh::CrownOf(PineMesh::kHeight, 0);  // the forest's own default
-  if (!spec.is_object() || !spec.contains("generate") || !spec["generate"].is_string()) return std::nullopt;
-  const std::string kind = spec["generate"].get<std::string>();
-  auto number = [&spec](const char* key, float fallback) {
-    return spec.contains(key) && spec[key].is_number() ? spec[key].get<float>() : fallback;
+std::optional<TreeMesh::Crown> CrownOfMesh(const Json& desc) {
+  if (desc.is_null()) return PineMesh::CrownOf(PineMesh::kHeight, 0);  // the forest's own default
+  if (!desc.is_object() || !desc.contains("generate") || !desc["generate"].is_string()) return std::nullopt;
+  const std::string kind = desc["generate"].get<std::string>();
+  auto number = [&desc](const char* key, float fallback) {
+    return desc.contains(key) && desc[key].is_number() ? desc[key].get<float>() : fallback;
   };
   const auto seed = static_cast<std::uint32_t>(number("seed", 0.f));
   if (kind == "Pine") return PineMesh::CrownOf(number("height", PineMesh::kHeight), seed);

@@ -69,7 +69,7 @@ class ReadContext {
   bool IsVisualType(const std::type_info& type) const;
 
   // Builds a hidden template from a prefab for fields that name one; set by the scene builder.
-  std::function<GameObject*(const Json& spec, ReadContext& ctx)> templateMaker;
+  std::function<GameObject*(const Json& desc, ReadContext& ctx)> templateMaker;
 
  private:
   World& world_;

@@ -34,7 +34,7 @@ class Build : public std::enable_shared_from_this<Build> {
     const bool visuals = options_.visuals.value_or(world.FindService<Renderer>() != nullptr);
     ctx_ = std::make_unique<ReadContext>(world, *types_, *options_.report, visuals);
     ctx_->SetSceneUnknown(prefab);
-    ctx_->templateMaker = [this, &scene](const Json& spec, ReadContext&) { return Template(scene, spec); };
+    ctx_->templateMaker = [this, &scene](const Json& desc, ReadContext&) { return Template(scene, desc); };
     doc_ = std::make_unique<SceneDocument>(Resources::Of(world));
 
     bool usable;
@@ -117,8 +117,8 @@ class Build : public std::enable_shared_from_this<Build> {
   // One object with its own keys and components; children are made by the caller. `scopes` are
   // the parent's; `own` gets the object's (its own copy's root first when it is one).
   GameObject& Make(Scene& scene, const SceneNode& node, GameObject* parent, const Scopes& scopes, Scopes& own) {
-    const Json& spec = node.spec;
-    const std::string name = spec.value("name", std::string());
+    const Json& desc = node.desc;
+    const std::string name = desc.value("name", std::string());
     GameObject& obj = scene.CreateGameObject(name, parent ? &parent->transform() : nullptr);
     own = node.instanceRoot ? std::make_shared<const ScopeLink>(ScopeLink{node.file, &obj, scopes}) : scopes;
     ReadContext& ctx = *ctx_;
@@ -126,7 +126,7 @@ class Build : public std::enable_shared_from_this<Build> {
     ctx.scope = scopeFor(node.file);
     ctx.place = {node.file, node.path, ""};
 
-    auto key = [&](const char* k) -> const Json* { return spec.contains(k) ? &spec.at(k) : nullptr; };
+    auto key = [&](const char* k) -> const Json* { return desc.contains(k) ? &desc.at(k) : nullptr; };
     auto read = [&](const char* k, auto& value) {
       ctx.place.field = k;
       ctx.place.file = FileOf(node, k);
@@ -171,9 +171,9 @@ class Build : public std::enable_shared_from_this<Build> {
 
   // The file that wrote a value merged from an instance's own keys or overrides, else the node's.
   static const std::string& FileOf(const SceneNode& node, const std::string& key) {
-    const Json& spec = node.spec;
-    if (spec.contains(kFromKey)) {
-      const Json& from = spec.at(kFromKey);
+    const Json& desc = node.desc;
+    if (desc.contains(kFromKey)) {
+      const Json& from = desc.at(kFromKey);
       if (auto it = from.find(key); it != from.end() && it->is_string()) return it->get_ref<const std::string&>();
     }
     return node.file;
@@ -201,16 +201,16 @@ class Build : public std::enable_shared_from_this<Build> {
   }
 
   // A prefab built once, hidden under the scene's template holder, for fields that copy it.
-  GameObject* Template(Scene& scene, const Json& spec) {
-    const std::string key = spec.dump();
+  GameObject* Template(Scene& scene, const Json& desc) {
+    const std::string key = desc.dump();
     if (auto it = templates_.find(key); it != templates_.end() && it->second) return it->second.get();
     ReadContext& ctx = *ctx_;
-    if (!spec["prefab"].is_string()) {
-      ctx.Error("\"prefab\" must name a prefab, got " + Brief(spec["prefab"]));
+    if (!desc["prefab"].is_string()) {
+      ctx.Error("\"prefab\" must name a prefab, got " + Brief(desc["prefab"]));
       return nullptr;
     }
-    Json instance = spec;
-    instance["instance"] = spec["prefab"];
+    Json instance = desc;
+    instance["instance"] = desc["prefab"];
     instance.erase("prefab");
     auto node = std::make_unique<SceneNode>();
     if (!doc_->ExpandInstance(instance, ctx.place.file, ctx.report(), *node)) return nullptr;
@@ -246,19 +246,19 @@ class Build : public std::enable_shared_from_this<Build> {
     const std::string& file = FileOf(*g.node, "generate");
     ctx.place = {file, g.node->path, "generate"};
     ctx.scope = {&obj->scene(), ScopeOf(g.scopes, file), obj};
-    const Json& spec = g.node->spec.at("generate");
-    const std::string name = spec.is_object() && spec.contains("type") && spec["type"].is_string()
-                                 ? spec["type"].get<std::string>()
+    const Json& desc = g.node->desc.at("generate");
+    const std::string name = desc.is_object() && desc.contains("type") && desc["type"].is_string()
+                                 ? desc["type"].get<std::string>()
                                  : std::string();
     const GeneratorInfo* generator = types_->FindGenerator(name);
     if (!generator) {
-      ctx.Error(name.empty() ? "expected {\"type\": generator, ...}, got " + Brief(spec)
+      ctx.Error(name.empty() ? "expected {\"type\": generator, ...}, got " + Brief(desc)
                              : "unknown generator \"" + name + "\"");
       return;
     }
     if (generator->visual && !ctx.visuals()) return;
     ctx.SetImmediate(true);  // every object exists by now
-    Params params(spec, ctx, name, "type");
+    Params params(desc, ctx, name, "type");
     GenerateContext gc(*obj, params, ctx, [self = shared_from_this()](std::function<void()> work) {
       self->steps_.Add([self, work = std::move(work)](Scene&) { work(); });
     });

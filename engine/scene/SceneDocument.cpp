@@ -192,8 +192,8 @@ bool SceneDocument::Expand(const Json& node, const std::string& parentFile, cons
   if (name.empty()) report.Error(file + ": " + here + ": an object needs a \"name\"");
   out.file = file;
   out.path = parentPath.empty() ? name : parentPath + "/" + name;
-  out.spec = node;
-  out.spec.erase("children");
+  out.desc = node;
+  out.desc.erase("children");
   if (!node.contains("children")) return true;
   const Json& children = node["children"];
   if (!children.is_array()) {
@@ -203,7 +203,7 @@ bool SceneDocument::Expand(const Json& node, const std::string& parentFile, cons
   for (const auto& child : children) {
     SceneNode built;
     if (!Expand(child, file, out.path, prefabs, report, built)) return false;
-    if (!built.spec.is_null()) out.children.push_back(std::move(built));
+    if (!built.desc.is_null()) out.children.push_back(std::move(built));
   }
   return true;
 }
@@ -223,7 +223,7 @@ bool SceneDocument::LoadScene(std::string_view file, DataReport& report, std::ve
   for (const auto& node : (*json)["objects"]) {
     SceneNode built;
     if (!Expand(node, name, "", prefabs, report, built)) return false;
-    if (!built.spec.is_null()) roots.push_back(std::move(built));
+    if (!built.desc.is_null()) roots.push_back(std::move(built));
   }
   return true;
 }

@@ -23,7 +23,7 @@ inline constexpr const char* kFileKey = "$file";
 struct SceneNode {
   std::string file;  // the file that describes it, for error lines
   std::string path;  // its path inside that file
-  Json spec;         // without "children"
+  Json desc;         // without "children"
   std::vector<SceneNode> children;
   bool instanceRoot = false;  // the root of a prefab's copy: paths written inside it start here
 };

@@ -65,10 +65,10 @@ void TypeRegistry::Inherit(std::string_view derived, std::string_view base) {
 
 // --- resources ---------------------------------------------------------------------------
 
-std::shared_ptr<void> TypeRegistry::MakeAny(std::type_index type, const Json& spec, ReadContext& ctx) const {
+std::shared_ptr<void> TypeRegistry::MakeAny(std::type_index type, const Json& desc, ReadContext& ctx) const {
   Resources& resources = ctx.resources();
-  if (spec.is_string()) {
-    const std::string name = spec.get<std::string>();
+  if (desc.is_string()) {
+    const std::string name = desc.get<std::string>();
     const std::string key = "file:" + name;
     if (auto it = loaders_.find(type); it != loaders_.end()) {
       for (const auto& [suffix, load] : it->second) {
@@ -95,32 +95,32 @@ std::shared_ptr<void> TypeRegistry::MakeAny(std::type_index type, const Json& sp
     ctx.Error("no loader for resource \"" + name + "\"");
     return nullptr;
   }
-  if (!spec.is_object()) {
-    ctx.Error("expected a resource name or {\"generate\": ...}, got " + Brief(spec));
+  if (!desc.is_object()) {
+    ctx.Error("expected a resource name or {\"generate\": ...}, got " + Brief(desc));
     return nullptr;
   }
   // Without "generate" the object is the type's own description (a material's shader and
   // colours), read by its unnamed maker.
   std::string generator;
-  if (spec.contains("generate")) {
-    if (!spec.at("generate").is_string()) {
-      ctx.Error("\"generate\" must name a generator, got " + Brief(spec.at("generate")));
+  if (desc.contains("generate")) {
+    if (!desc.at("generate").is_string()) {
+      ctx.Error("\"generate\" must name a generator, got " + Brief(desc.at("generate")));
       return nullptr;
     }
-    generator = spec.at("generate").get<std::string>();
+    generator = desc.at("generate").get<std::string>();
   }
   auto makers = makers_.find(type);
   const AnyMaker* maker = nullptr;
   if (makers != makers_.end())
     if (auto it = makers->second.find(generator); it != makers->second.end()) maker = &it->second;
   if (!maker) {
-    ctx.Error(generator.empty() ? "expected a resource name or {\"generate\": ...}, got " + Brief(spec)
+    ctx.Error(generator.empty() ? "expected a resource name or {\"generate\": ...}, got " + Brief(desc)
                                 : "no generator \"" + generator + "\" for this resource");
     return nullptr;
   }
   // Keyed by the description with its keys sorted: {"generate": "Pine", "height": 12} and
   // {"height": 12, "generate": "Pine"} are one mesh, which batching depends on.
-  const std::string key = "gen:" + nlohmann::json(spec).dump();
+  const std::string key = "gen:" + nlohmann::json(desc).dump();
   if (auto kept = resources.CachedAny(type, key)) return kept;
   // A generator's parameters are reported under its name ("Pine.height"); an unnamed maker's
   // under the field that asked for the resource ("MeshRenderer.materials[0].color").
@@ -128,7 +128,7 @@ std::shared_ptr<void> TypeRegistry::MakeAny(std::type_index type, const Json& sp
                             : !ctx.place.field.empty() ? ctx.place.field
                                                        : std::string("resource");
   const size_t errorsBefore = ctx.report().errors().size();
-  Params params(spec, ctx, owner);
+  Params params(desc, ctx, owner);
   auto made = (*maker)(params);
   params.Finish();
   if (made) resources.KeepAny(type, key, made);

@@ -90,7 +90,7 @@ class TypeRegistry {
   const GeneratorInfo* FindGenerator(std::string_view name) const;
 
   template <class T>
-  std::shared_ptr<T> MakeResource(const Json& spec, ReadContext& ctx) const;
+  std::shared_ptr<T> MakeResource(const Json& desc, ReadContext& ctx) const;
 
   // Fields, methods and checks of `base` are inherited by `derived` (registered both).
   void Inherit(std::string_view derived, std::string_view base);
@@ -101,7 +101,7 @@ class TypeRegistry {
   using AnyMaker = std::function<std::shared_ptr<void>(Params&)>;
   using AnyLoader = std::function<std::shared_ptr<void>(const std::string& name, const std::string& bytes, ReadContext&)>;
 
-  std::shared_ptr<void> MakeAny(std::type_index type, const Json& spec, ReadContext& ctx) const;
+  std::shared_ptr<void> MakeAny(std::type_index type, const Json& desc, ReadContext& ctx) const;
 
   std::deque<TypeInfo> types_;  // stable addresses: the name and type maps point into it
   std::map<std::string, TypeInfo*, std::less<>> byName_;
@@ -301,8 +301,8 @@ void TypeRegistry::ResourceLoader(std::string suffix, Load load) {
 }
 
 template <class T>
-std::shared_ptr<T> TypeRegistry::MakeResource(const Json& spec, ReadContext& ctx) const {
-  return std::static_pointer_cast<T>(MakeAny(typeid(T), spec, ctx));
+std::shared_ptr<T> TypeRegistry::MakeResource(const Json& desc, ReadContext& ctx) const {
+  return std::static_pointer_cast<T>(MakeAny(typeid(T), desc, ctx));
 }
 
 // Resource fields: shared textures, meshes, materials, clips.

@@ -173,11 +173,11 @@ DataKeys CollectDataKeys(const fs::path& root) {
       for (const auto& [key, value] : j.items()) templates(value, file);
   };
   walk = [&](const SceneNode& node) {
-    const auto components = node.spec.find("components");
-    if (components != node.spec.end() && components->is_object()) {
+    const auto components = node.desc.find("components");
+    if (components != node.desc.end() && components->is_object()) {
       for (const auto& [key, fields] : components->items()) {
         const std::string type = TypeOf(key);
-        if (type == "TranslateME") out.labels.insert(node.spec.value("name", std::string()));
+        if (type == "TranslateME") out.labels.insert(node.desc.value("name", std::string()));
         // Story lines are named by triggers and by the scripted events' spoken lines alike.
         if (type == "TextTrigger" || type == "SpokenLine") {
           const std::string s = fields.is_object() && fields.contains("s") && fields["s"].is_string()

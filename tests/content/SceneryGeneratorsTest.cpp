@@ -44,9 +44,9 @@ class SceneryScene {
     EXPECT_TRUE(obj) << name;
     return *obj;
   }
-  std::shared_ptr<Mesh> MakeMesh(const Json& spec) {
+  std::shared_ptr<Mesh> MakeMesh(const Json& desc) {
     ReadContext ctx(*world, *ContentTypes(), *report, true);
-    return ContentTypes()->MakeResource<Mesh>(spec, ctx);
+    return ContentTypes()->MakeResource<Mesh>(desc, ctx);
   }
 
   test::TestWorld world;
