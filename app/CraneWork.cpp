@@ -8,7 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
-#include "game/common/SceneNames.h"
+#include "game/common/OnCanvas.h"
 #include "game/logging/Hooker.h"
 #include "game/logging/Targetter.h"
 #include "game/logging/TreeHookFinder.h"
@@ -19,12 +19,6 @@ namespace {
 
 constexpr const char* kSearchButton = "HookButton";
 constexpr const char* kWinchSlider = "Power";
-
-template <class T>
-T* OnCanvas(World& world) {
-  GameObject* canvas = world.Find(game::names::kCanvas);
-  return canvas ? canvas->GetComponent<T>() : nullptr;
-}
 
 }  // namespace
 
@@ -39,8 +33,8 @@ bool CraneWork::GiveUp(std::string why) {
 bool CraneWork::Step(World& world) {
   const double now = world.time().timeAsDouble();
   if (now - startTime_ > kGiveUpAfter) return GiveUp("the crane did not free the way to " + treeName_);
-  auto* finder = OnCanvas<game::TreeHookFinder>(world);
-  auto* hooker = OnCanvas<game::Hooker>(world);
+  auto* finder = game::OnCanvas<game::TreeHookFinder>(world);
+  auto* hooker = game::OnCanvas<game::Hooker>(world);
   if (!finder || !hooker) return GiveUp("the level has no crane");
   switch (task_) {
     case Task::Search: {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <string_view>
 #include <vector>
 
 #include "app/ControlHands.h"
@@ -53,14 +52,6 @@ float Wheelbase(const game::ZVC_CarControllerV3& truck) {
   return wheelbase > 1.f ? wheelbase : kDefaultWheelbase;
 }
 
-Transform* FindDescendant(const Transform& parent, std::string_view name) {
-  for (Transform* child : parent.children()) {
-    if (child->gameObject().name == name) return child;
-    if (Transform* found = FindDescendant(*child, name)) return found;
-  }
-  return nullptr;
-}
-
 }  // namespace
 
 StageDriver::StageDriver(game::StageRoute* route, game::ZVC_CarControllerV3* truck, double startTime)
@@ -94,8 +85,7 @@ void StageDriver::Wait(World& world) {
   ControlHands::LetGo(world);
   // Standing while the story has the truck is not being stuck; whatever was under way (backing
   // out of a rut) starts afresh once the truck is given back.
-  stuckFrom_ = truck_->transform().position();
-  stuckSince_ = world.time().timeAsDouble();
+  RestartStuckClock(world);
   if (phase_ == Phase::Backing) {
     ControlHands::Slide(world, kGearKnob, kKnobD);
     phase_ = Phase::Driving;
@@ -136,11 +126,10 @@ void StageDriver::Drive(World& world) {
     return;
   }
 
-  if (const std::optional<float> ahead = CraneTreeAhead()) {
-    if (*ahead <= route.craneReach) {
-      phase_ = Phase::Craning;
-      return;
-    }
+  const std::optional<float> craneTreeAhead = CraneTreeAhead();
+  if (craneTreeAhead && *craneTreeAhead <= route.craneReach) {
+    phase_ = Phase::Craning;
+    return;
   }
 
   // Under gas without getting anywhere: stuck. Crawling through mud still counts as getting on.
@@ -152,13 +141,13 @@ void StageDriver::Drive(World& world) {
     phase_ = Phase::Backing;
     return;
   }
-  Steer(world, *tracker_, CruiseSpeed());
+  Steer(world, *tracker_, CruiseSpeed(craneTreeAhead));
 }
 
 std::optional<float> StageDriver::CraneTreeAhead() {
   if (craneDone_ || !route_->HasCraneWork()) return std::nullopt;
   if (!craneTree_) {
-    Transform* tree = FindDescendant(route_->transform(), route_->craneTree);
+    Transform* tree = route_->transform().FindDescendant(route_->craneTree);
     if (!tree) {
       // Already winched or knocked loose: nothing left to do with the crane.
       craneDone_ = true;
@@ -177,10 +166,9 @@ std::optional<float> StageDriver::CraneTreeAhead() {
   return ahead;
 }
 
-float StageDriver::CruiseSpeed() {
-  const std::optional<float> ahead = CraneTreeAhead();
-  if (!ahead) return route_->speed;
-  return std::clamp((*ahead - route_->craneReach) * kApproachKmhPerMetre, kCreepKmh, route_->speed);
+float StageDriver::CruiseSpeed(std::optional<float> craneTreeAhead) const {
+  if (!craneTreeAhead) return route_->speed;
+  return std::clamp((*craneTreeAhead - route_->craneReach) * kApproachKmhPerMetre, kCreepKmh, route_->speed);
 }
 
 std::string StageDriver::Crane(World& world) {
@@ -202,10 +190,14 @@ std::string StageDriver::Crane(World& world) {
   crane_.reset();
   craneDone_ = true;
   ControlHands::Slide(world, kGearKnob, kKnobD);
-  stuckFrom_ = truck.transform().position();
-  stuckSince_ = world.time().timeAsDouble();
+  RestartStuckClock(world);
   phase_ = Phase::Driving;
   return {};
+}
+
+void StageDriver::RestartStuckClock(World& world) {
+  stuckFrom_ = truck_->transform().position();
+  stuckSince_ = world.time().timeAsDouble();
 }
 
 void StageDriver::Cool(World& world) {

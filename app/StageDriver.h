@@ -46,8 +46,10 @@ class StageDriver {
   // How far ahead of the hook point the stage's crane tree stands, while it is still to be
   // winched and lies on the truck's way.
   std::optional<float> CraneTreeAhead();
-  // The cruising speed, eased down on the way to the crane tree.
-  float CruiseSpeed();
+  // The cruising speed, eased down on the way to the crane tree (how far ahead it stands).
+  float CruiseSpeed(std::optional<float> craneTreeAhead) const;
+  // Standing still from now on is not yet being stuck.
+  void RestartStuckClock(World& world);
   void Steer(World& world, const RouteTracker& tracker, float targetKmh);
 
   Ref<game::StageRoute> route_;

@@ -46,6 +46,12 @@ class GameObject : public Object {
     Attach(std::move(c));
     return ref;
   }
+  // The object's T, added when it has none.
+  template <class T>
+  T& GetOrAddComponent() {
+    if (T* existing = GetComponent<T>()) return *existing;
+    return AddComponent<T>();
+  }
   template <class T>
   T* GetComponent() const {
     for (const auto& c : components_)

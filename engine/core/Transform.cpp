@@ -131,6 +131,14 @@ Transform* Transform::Find(std::string_view path) const {
   return const_cast<Transform*>(at == this ? nullptr : at);
 }
 
+Transform* Transform::FindDescendant(std::string_view name) const {
+  for (Transform* child : children_) {
+    if (child->gameObject().name == name) return child;
+    if (Transform* found = child->FindDescendant(name)) return found;
+  }
+  return nullptr;
+}
+
 Transform& Transform::root() {
   Transform* t = this;
   while (t->parent_) t = t->parent_;

@@ -76,6 +76,8 @@ class Transform : public ComponentOf<Transform> {
   Transform* GetChild(int index) const;
   // A direct child by name, or a path of names separated by '/'.
   Transform* Find(std::string_view path) const;
+  // The first descendant of that name, depth first, at any depth below this one.
+  Transform* FindDescendant(std::string_view name) const;
   Transform& root();
   bool IsChildOf(const Transform& ancestor) const;
   int GetSiblingIndex() const;

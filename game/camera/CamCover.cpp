@@ -15,10 +15,9 @@ void CamCover::Start() {
   auto& sphere = gameObject().AddComponent<SphereCollider>();
   sphere.SetTrigger(true);
   sphere.SetRadius(kRadius);
-  Rigidbody* body = GetComponent<Rigidbody>();
-  if (!body) body = &gameObject().AddComponent<Rigidbody>();
-  body->SetUseGravity(false);
-  body->SetKinematic(true);
+  Rigidbody& body = gameObject().GetOrAddComponent<Rigidbody>();
+  body.SetUseGravity(false);
+  body.SetKinematic(true);
   if (GameObject* follower = world().Find(names::kCamFollower)) myf = follower->transform();
   pl = world().FindWithTag(tags::kPlayer);
   work = true;

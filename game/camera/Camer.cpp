@@ -51,10 +51,9 @@ void Camer::Start() {
   CamObj = TransformNamed(world(), "CamObj", missing);
   if (Transform* cam = MainCamera()) {
     GameObject& camObject = cam->gameObject();
-    cover_ = camObject.GetComponent<CamCover>() ? Ref<CamCover>(*camObject.GetComponent<CamCover>())
-                                                : Ref<CamCover>(camObject.AddComponent<CamCover>());
-    if (!camObject.GetComponent<CamCaster>()) camObject.AddComponent<CamCaster>();
-    if (!camObject.GetComponent<CamProbe>()) camObject.AddComponent<CamProbe>();
+    cover_ = camObject.GetOrAddComponent<CamCover>();
+    camObject.GetOrAddComponent<CamCaster>();
+    camObject.GetOrAddComponent<CamProbe>();
     if (!smooth)
       if (SmoothFollow* follow = camObject.GetComponent<SmoothFollow>()) smooth = *follow;
   }

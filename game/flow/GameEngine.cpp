@@ -11,7 +11,7 @@
 #include "game/common/StoreKeys.h"
 #include "game/common/Visibility.h"
 #include "game/flow/CallAndShowInterstitial.h"
-#include "game/truck/ImlecKaydirici.h"
+#include "game/truck/HandHint.h"
 #include "game/truck/PlayerTruck.h"
 #include "game/truck/ZVC_CarControllerV3.h"
 
@@ -35,16 +35,12 @@ void GameEngine::ActivateStage() {
 
 void GameEngine::BuildGearHint() {
   if (!Handlegear) return;
-  GameObject& hint = world().Instantiate(*Handlegear, Vector3::zero(), Quaternion::identity());
-  if (auto* slider = hint.GetComponent<ImlecKaydirici>()) {
-    slider->StartPoint = GearStartPos;
-    slider->TargetPoint = GearEndPos;
-  }
-  if (GearEndPos) hint.transform().SetParent(GearEndPos->parent());
-  hint.transform().SetLocalScale(kHintScale);
-  if (GearStartPos) hint.transform().SetPosition(GearStartPos->position());
-  if (ZVC_CarControllerV3* truck = PlayerTruck(world())) truck->DikkatHandle = &hint;
-  hint.SetActive(false);
+  GameObject* hint =
+      MakeHandHint(*this, Handlegear, GearStartPos, GearEndPos, GearEndPos ? GearEndPos->parent() : nullptr, kHintScale);
+  if (!hint) return;
+  if (ZVC_CarControllerV3* truck = PlayerTruck(world())) truck->DikkatHandle = hint;
+  // Shown by the heat warning when it points at the knob.
+  hint->SetActive(false);
 }
 
 void GameEngine::Update() {

@@ -2,6 +2,7 @@
 
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
+#include "game/common/OnCanvas.h"
 #include "game/common/SceneNames.h"
 #include "game/flow/GameEngine.h"
 
@@ -9,9 +10,6 @@ namespace bw::game {
 
 bool IsTruck(const Collider& entering) { return entering.gameObject().CompareTag(tags::kPlayer); }
 
-GameEngine* LevelController(World& world) {
-  GameObject* canvas = world.Find(names::kCanvas);
-  return canvas ? canvas->GetComponent<GameEngine>() : nullptr;
-}
+GameEngine* LevelController(World& world) { return OnCanvas<GameEngine>(world); }
 
 }  // namespace bw::game

@@ -13,7 +13,7 @@ void ChipScript::Start() {
 Routine ChipScript::HangThenFall() {
   co_await WaitSeconds{waitTimer};
   transform().SetParent(nullptr, true);
-  if (!GetComponent<Rigidbody>()) gameObject().AddComponent<Rigidbody>();
+  gameObject().GetOrAddComponent<Rigidbody>();
   co_await WaitSeconds{kFallSeconds};
   world().Destroy(gameObject());
 }

@@ -3,6 +3,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
+#include "game/common/OnCanvas.h"
 #include "game/common/SceneError.h"
 #include "game/common/SceneNames.h"
 #include "game/logging/HookReach.h"
@@ -40,8 +41,7 @@ void Targetter::Connect() {
     SceneWarning(*this, "its tree is gone; nothing to hook");
     return;
   }
-  GameObject* canvas = world().Find(names::kCanvas);
-  Hooker* hooker = canvas ? canvas->GetComponent<Hooker>() : nullptr;
+  Hooker* hooker = OnCanvas<Hooker>(world());
   if (!hooker) {
     SceneWarning(*this, "no Hooker on \"Canvas\"; the tree cannot be hooked");
     return;

@@ -3,7 +3,8 @@
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "game/common/SceneError.h"
-#include "game/common/SceneNames.h"
+#include "game/common/OnCanvas.h"
+#include "game/flow/StageReport.h"
 #include "game/logging/TreeChanger.h"
 
 namespace bw::game {
@@ -11,10 +12,9 @@ namespace bw::game {
 void TreeDetector::OnTriggerEnter(Collider& other) {
   // Several of the truck's colliders may touch in one step; the old tree lives until the frame
   // ends, so only the first touch swaps it.
-  if (Once || !other.gameObject().CompareTag(tags::kPlayer)) return;
+  if (Once || !IsTruck(other)) return;
   Once = true;
-  GameObject* canvas = world().Find(names::kCanvas);
-  TreeChanger* changer = canvas ? canvas->GetComponent<TreeChanger>() : nullptr;
+  TreeChanger* changer = OnCanvas<TreeChanger>(world());
   if (!changer) {
     SceneWarning(*this, "no TreeChanger on \"Canvas\"; the tree stays standing");
     return;

@@ -70,7 +70,7 @@ void TreeHookFinder::SearchForTrees() {
 void TreeHookFinder::PlaceMarker(GameObject& tree) {
   GameObject& marker = world().Instantiate(*TargetterObj, &TreePoints->transform(), true);
   if (Targetter* t = marker.GetComponent<Targetter>()) t->WorldObject = tree;
-  if (!marker.GetComponent<buttondikkat>()) marker.AddComponent<buttondikkat>();
+  marker.GetOrAddComponent<buttondikkat>();
 }
 
 void TreeHookFinder::Update() {

@@ -12,27 +12,16 @@ namespace {
 constexpr const char* kModel = "Model";
 
 // The first object named "Model" at or under t, depth first.
-Transform* FindModel(Transform& t) {
-  if (t.gameObject().name == kModel) return &t;
-  for (Transform* child : t.children())
-    if (Transform* found = FindModel(*child)) return found;
-  return nullptr;
-}
-
-template <class T>
-T& Ensure(GameObject& o) {
-  if (T* c = o.GetComponent<T>()) return *c;
-  return o.AddComponent<T>();
-}
+Transform* FindModel(Transform& t) { return t.gameObject().name == kModel ? &t : t.FindDescendant(kModel); }
 
 void CarryModel(Transform& from, Transform& to) {
   to.SetLocalPosition(from.localPosition());
   to.SetLocalRotation(from.localRotation());
   to.SetLocalScale(from.localScale());
   if (const auto* filter = from.gameObject().GetComponent<MeshFilter>())
-    Ensure<MeshFilter>(to.gameObject()).SetSharedMesh(filter->sharedMesh());
+    to.gameObject().GetOrAddComponent<MeshFilter>().SetSharedMesh(filter->sharedMesh());
   if (const auto* renderer = from.gameObject().GetComponent<MeshRenderer>()) {
-    auto& copy = Ensure<MeshRenderer>(to.gameObject());
+    auto& copy = to.gameObject().GetOrAddComponent<MeshRenderer>();
     copy.SetSharedMaterials(renderer->sharedMaterials());
     copy.castShadows = renderer->castShadows;
   }
@@ -48,9 +37,7 @@ void TreeLook::CarryOver(const GameObject& from, GameObject& to) {
       capsule->SetHeight(trunk->height());
       capsule->SetCenter(trunk->center());
     }
-  Transform* oldModel = nullptr;
-  for (Transform* child : from.transform().children())
-    if (child->gameObject().name == kModel) oldModel = child;
+  Transform* oldModel = from.transform().Find(kModel);
   Transform* newModel = FindModel(body);
   if (oldModel && newModel) CarryModel(*oldModel, *newModel);
 }

@@ -9,7 +9,7 @@ namespace bw::game {
 void TreeMatChanger::Start() {
   // A renderer still fading from an earlier changer keeps that fade.
   for (MeshRenderer* renderer : gameObject().GetComponentsInChildren<MeshRenderer>())
-    if (!renderer->GetComponent<MatChangeScr>()) renderer->gameObject().AddComponent<MatChangeScr>();
+    renderer->gameObject().GetOrAddComponent<MatChangeScr>();
   StartCoroutine(PutBack());
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/SystemLanguage.h"
 #include "game/common/SceneError.h"
+#include "game/common/SceneNames.h"
 #include "game/story/fontShow.h"
 
 namespace bw::game {
@@ -38,7 +39,7 @@ void GetLang::LangThis(const std::string& key) {
   if (currentLang.empty()) PickLanguage();
   LMan.Load(world(), currentLang);
   const std::string line = LMan.Get(world(), key);
-  if (GameObject* info = world().Find("InfoText")) info->SendMessage("Writeit", line);
+  if (GameObject* info = world().Find(names::kInfoText)) info->SendMessage("Writeit", line);
   else SceneWarning(*this, "no \"InfoText\" to show the line \"" + key + "\" on");
 }
 

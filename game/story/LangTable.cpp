@@ -94,9 +94,11 @@ void ReadLanguage(const pugi::xml_node& lang, const Source& src, std::unordered_
   }
 }
 
-// The root element, or null with the fault said.
-pugi::xml_node Root(const pugi::xml_document& doc, const pugi::xml_parse_result& parsed, std::string_view xml,
-                    std::vector<std::string>& faults) {
+std::string NoEnglish() { return kFile + " has no <English>; every label is left empty"; }
+
+// Parses the table into `doc`: its root element, or null with the fault said.
+pugi::xml_node Open(pugi::xml_document& doc, std::string_view xml, std::vector<std::string>& faults) {
+  const pugi::xml_parse_result parsed = doc.load_buffer(xml.data(), xml.size(), kParse, pugi::encoding_utf8);
   if (!parsed) {
     std::string where;
     if (parsed.offset >= 0 && static_cast<std::size_t>(parsed.offset) <= xml.size())
@@ -112,27 +114,22 @@ pugi::xml_node Root(const pugi::xml_document& doc, const pugi::xml_parse_result&
 LangTable LangTable::Parse(std::string_view xml, const std::string& language, std::vector<std::string>& faults) {
   LangTable table;
   pugi::xml_document doc;
-  const pugi::xml_parse_result parsed = doc.load_buffer(xml.data(), xml.size(), kParse, pugi::encoding_utf8);
-  const pugi::xml_node root = Root(doc, parsed, xml, faults);
+  const pugi::xml_node root = Open(doc, xml, faults);
   if (!root) return table;
-  const Source src{xml};
   pugi::xml_node lang = root.child(language.c_str());
-  if (!lang && language != kFallback) {
-    // English stands in for a language the file lacks, and the switch is said after it is made.
-    lang = root.child(std::string(kFallback).c_str());
-    if (lang) ReadLanguage(lang, src, table.strings_, faults);
-    else faults.push_back(kFile + " has no <English>; every label is left empty");
+  // English stands in for a language the file lacks, and the switch is said after it is made.
+  const bool fallingBack = !lang && language != kFallback;
+  if (fallingBack) lang = root.child(std::string(kFallback).c_str());
+  if (lang) {
+    ReadLanguage(lang, Source{xml}, table.strings_, faults);
+    table.language_ = fallingBack ? std::string(kFallback) : language;
+  } else {
+    faults.push_back(NoEnglish());
+  }
+  if (fallingBack) {
     faults.push_back("The specified language does not exist: " + language);
     faults.push_back("It turns english");
-    if (lang) table.language_ = kFallback;
-    return table;
   }
-  if (!lang) {
-    faults.push_back(kFile + " has no <English>; every label is left empty");
-    return table;
-  }
-  ReadLanguage(lang, src, table.strings_, faults);
-  table.language_ = language;
   return table;
 }
 
@@ -149,8 +146,7 @@ LangTable LangTable::Load(const Resources& resources, const std::string& languag
 std::vector<std::string> LangTable::Check(std::string_view xml) {
   std::vector<std::string> faults;
   pugi::xml_document doc;
-  const pugi::xml_parse_result parsed = doc.load_buffer(xml.data(), xml.size(), kParse, pugi::encoding_utf8);
-  const pugi::xml_node root = Root(doc, parsed, xml, faults);
+  const pugi::xml_node root = Open(doc, xml, faults);
   if (!root) return faults;
   const Source src{xml};
   std::vector<std::pair<std::string, std::unordered_map<std::string, std::string>>> languages;
@@ -169,7 +165,7 @@ std::vector<std::string> LangTable::Check(std::string_view xml) {
   for (const auto& [name, strings] : languages)
     if (name == kFallback) english = &strings;
   if (!english) {
-    faults.push_back(kFile + " has no <English>; every label is left empty");
+    faults.push_back(NoEnglish());
     return faults;
   }
   // A key English has and another language lacks leaves that language's label empty.

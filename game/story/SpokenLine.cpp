@@ -9,7 +9,7 @@ namespace bw::game {
 
 void SpokenLine::Start() {
   if (s.empty()) SceneError(*this, "SpokenLine has no key (s); nothing is said");
-  else Speak(world(), Tolven ? Voice::Tolven : Remza ? Voice::Remza : Voice::Radio, s);
+  else Speak(world(), VoiceOf(Tolven, Remza), s);
   if (transform().childCount() > 0) StartCoroutine(ThenNext());
 }
 

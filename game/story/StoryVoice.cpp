@@ -7,6 +7,12 @@
 
 namespace bw::game {
 
+Voice VoiceOf(bool tolven, bool remza) {
+  if (tolven) return Voice::Tolven;
+  if (remza) return Voice::Remza;
+  return Voice::Radio;
+}
+
 const char* SpeakerPrefix(Voice voice) {
   switch (voice) {
     case Voice::Tolven:

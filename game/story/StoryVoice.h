@@ -10,6 +10,10 @@ namespace bw::game {
 
 enum class Voice { Tolven, Remza, Radio };
 
+// Who a scene's line is given to by its two flags: Tolven when his is set (also when both are),
+// Remza when hers is, the radio otherwise.
+Voice VoiceOf(bool tolven, bool remza);
+
 // The prefix a speaker's lines start with: "Tolven: ", "Remza: ", "Radio: ".
 const char* SpeakerPrefix(Voice voice);
 

@@ -2,15 +2,11 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
-#include "game/common/SceneNames.h"
+#include "game/flow/StageReport.h"
 
 namespace bw::game {
 
-Voice TextTrigger::Speaker() const {
-  if (Tolven) return Voice::Tolven;
-  if (Remza) return Voice::Remza;
-  return Voice::Radio;
-}
+Voice TextTrigger::Speaker() const { return VoiceOf(Tolven, Remza); }
 
 void TextTrigger::Start() {
   // A box drawn while placing the volume stays out of the game.
@@ -18,7 +14,7 @@ void TextTrigger::Start() {
 }
 
 void TextTrigger::OnTriggerEnter(Collider& other) {
-  if (once || !other.gameObject().CompareTag(tags::kPlayer)) return;
+  if (once || !IsTruck(other)) return;
   once = true;
   Speak(world(), Speaker(), s);
 }

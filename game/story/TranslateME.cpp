@@ -3,6 +3,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/Text.h"
 #include "game/common/SceneError.h"
+#include "game/common/SceneNames.h"
 #include "game/story/LangManager.h"
 #include "game/story/fontShow.h"
 
@@ -37,7 +38,7 @@ Routine TranslateME::Ask() {
   co_await WaitRealSeconds{world().random().Range(kMinWait, kMaxWait)};
   if (asked_) co_return;
   asked_ = true;
-  GameObject* info = world().Find("InfoText");
+  GameObject* info = world().Find(names::kInfoText);
   if (!info) {
     LangErrorOnce(world(), "no \"InfoText\" in the scene: labels stay in English");
     co_return;

@@ -12,7 +12,7 @@ void PulseGasPedal(World& world) {
     world.log().Warning("No \"Gas\" pedal to point the player at");
     return;
   }
-  if (!gas->GetComponent<buttondikkat>()) gas->AddComponent<buttondikkat>();
+  gas->GetOrAddComponent<buttondikkat>();
 }
 
 }  // namespace bw::game

@@ -11,7 +11,7 @@
 #include "game/flow/StageReport.h"
 #include "game/logging/Hooker.h"
 #include "game/logging/TreeHookFinder.h"
-#include "game/story/HandHint.h"
+#include "game/truck/HandHint.h"
 #include "game/story/TutorialSteps.h"
 #include "game/truck/buttondikkat.h"
 
@@ -40,7 +40,7 @@ void tutorial_2::Update() {
   const bool hooked = hook && hook->Connected;
   const bool searching = searcher && searcher->Searching;
   if (once && !hooked && !searching) {
-    if (wrenchb && !wrenchb->GetComponent<buttondikkat>()) wrenchb->gameObject().AddComponent<buttondikkat>();
+    if (wrenchb) wrenchb->gameObject().GetOrAddComponent<buttondikkat>();
     return;
   }
   StopPulse();

@@ -8,7 +8,7 @@
 #include "game/common/SceneNames.h"
 #include "game/common/Visibility.h"
 #include "game/flow/StageReport.h"
-#include "game/story/HandHint.h"
+#include "game/truck/HandHint.h"
 #include "game/story/TutorialSteps.h"
 #include "game/truck/WheelSelector.h"
 

@@ -6,6 +6,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
 #include "engine/scene/SceneBuilder.h"
+#include "tests/support/TestWorld.h"
 
 namespace bw::test {
 
@@ -27,6 +28,14 @@ BuildList UseGameData(World& world, const std::vector<std::filesystem::path>& ro
 
 void AddSceneFile(SceneSteps& steps, const std::string& file) {
   SceneBuilder::AddSteps(steps, content::ContentTypes(), file);
+}
+
+void LoadSceneFile(TestWorld& tw, const std::string& file, const SceneBuildOptions& options) {
+  BuildList list;
+  list.Add("Test", [file, options](SceneSteps& steps) { SceneBuilder::AddSteps(steps, content::ContentTypes(), file, options); });
+  tw->scenes().SetBuildList(std::move(list));
+  tw->scenes().LoadScene(0);
+  tw.Step(2);
 }
 
 }  // namespace bw::test

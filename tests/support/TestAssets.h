@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/SceneManager.h"
+#include "engine/scene/SceneBuilder.h"
 
 namespace bw {
 class TypeRegistry;
@@ -21,5 +22,10 @@ std::vector<std::filesystem::path> TestAssetRoots();
 BuildList UseGameData(World& world, const std::vector<std::filesystem::path>& roots = GameAssetRoots());
 // Builds the scene file with the game's types.
 void AddSceneFile(SceneSteps& steps, const std::string& file);
+
+class TestWorld;
+// Makes `file` (read through the world's resources) the build list's only scene, built with the
+// game's types, loads it and runs two frames so its components have started.
+void LoadSceneFile(TestWorld& tw, const std::string& file, const SceneBuildOptions& options);
 
 }  // namespace bw::test

@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "tests/support/DataFolder.h"
 #include "tests/support/TestWorld.h"
+#include "tests/support/TestAssets.h"
 
 namespace bw::content {
 namespace {
@@ -47,13 +48,7 @@ TEST(FontResource, LabelsNameTheirFontByFileOrInline) {
                                      c.font + "}}}, {\"name\": \"Other\", \"components\": {\"Text\": {\"font\": " +
                                      c.font + "}}}]}");
     auto report = std::make_shared<DataReport>();
-    BuildList list;
-    list.Add("X", [report](SceneSteps& steps) {
-      SceneBuilder::AddSteps(steps, ContentTypes(), "scenes/x.scene", {.visuals = false, .report = report});
-    });
-    tw->scenes().SetBuildList(std::move(list));
-    tw->scenes().LoadScene(0);
-    tw.Step(2);
+    test::LoadSceneFile(tw, "scenes/x.scene", {.visuals = false, .report = report});
     const Text* label = tw->Find("Label")->GetComponent<Text>();
     const Text* other = tw->Find("Other")->GetComponent<Text>();
     if (c.fontName) {

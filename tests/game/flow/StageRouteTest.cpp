@@ -12,6 +12,7 @@
 #include "engine/scene/SceneBuilder.h"
 #include "tests/support/ProcessRunner.h"
 #include "tests/support/TestWorld.h"
+#include "tests/support/TestAssets.h"
 
 namespace bw::test {
 namespace {
@@ -27,15 +28,9 @@ class StageRouteDataTest : public testing::Test {
     Resources::Of(*tw).SetRoots({dir.path()});
     auto report = std::make_shared<DataReport>();
     faults = report;
-    BuildList list;
-    list.Add("Route", [report](SceneSteps& steps) {
-      SceneBuildOptions options;
-      options.report = report;
-      SceneBuilder::AddSteps(steps, content::ContentTypes(), "scenes/route.scene", options);
-    });
-    tw->scenes().SetBuildList(std::move(list));
-    tw->scenes().LoadScene(0);
-    tw.Step(2);
+    SceneBuildOptions options;
+    options.report = report;
+    LoadSceneFile(tw, "scenes/route.scene", options);
     GameObject* stage = tw->FindIncludingInactive("Stage0");
     return stage ? stage->GetComponent<game::StageRoute>() : nullptr;
   }

@@ -15,6 +15,7 @@
 #include "game/logging/TreeHookFinder.h"
 #include "tests/support/DataFolder.h"
 #include "tests/support/TestWorld.h"
+#include "tests/support/TestAssets.h"
 
 namespace bw::game {
 namespace {
@@ -27,14 +28,8 @@ class CraneDataTest : public ::testing::Test {
   void Build(const std::string& objects) {
     data.Write("scenes/x.scene", "{\"objects\": [" + objects + "]}");
     report = std::make_shared<DataReport>();
-    BuildList list;
-    list.Add("X", [r = report](SceneSteps& steps) {
-      SceneBuilder::AddSteps(steps, content::ContentTypes(), "scenes/x.scene", {.visuals = false, .report = r});
-    });
-    tw->scenes().SetBuildList(std::move(list));
     tw->log().ClearCaptured();
-    tw->scenes().LoadScene(0);
-    tw.Step(2);
+    test::LoadSceneFile(tw, "scenes/x.scene", {.visuals = false, .report = report});
   }
   template <class T>
   T& OnCanvas() {

@@ -83,14 +83,8 @@ class Screen {
     data.Write("scenes/x.scene", R"({"objects": [{"name": "Canvas", "components": {"Canvas": {}}, "children": [)" +
                                      children + "]}]}");
     SystemLanguage::Of(*tw).Override(language);
-    BuildList list;
-    list.Add("X", [r = report](SceneSteps& steps) {
-      SceneBuilder::AddSteps(steps, content::ContentTypes(), "scenes/x.scene", {.visuals = false, .report = r});
-    });
-    tw->scenes().SetBuildList(std::move(list));
     tw->log().ClearCaptured();
-    tw->scenes().LoadScene(0);
-    tw.Step(2);
+    test::LoadSceneFile(tw, "scenes/x.scene", {.visuals = false, .report = report});
   }
   Text& TextOf(const std::string& name) { return *tw->FindIncludingInactive(name)->GetComponent<Text>(); }
   std::string FontOf(const std::string& name) {

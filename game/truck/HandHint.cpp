@@ -1,4 +1,4 @@
-#include "game/story/HandHint.h"
+#include "game/truck/HandHint.h"
 
 #include "engine/core/World.h"
 #include "game/common/SceneError.h"
