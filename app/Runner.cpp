@@ -26,6 +26,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/SdlEventPump.h"
 #include "engine/platform/Store.h"
+#include "engine/platform/DeviceInfo.h"
 #include "engine/platform/SystemLanguage.h"
 #include "engine/platform/Vibration.h"
 #include "engine/platform/Window.h"
@@ -237,9 +238,16 @@ int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
   if (options.headless || !options.screenshots.empty()) world.scenes().SetStepsPerFrame(1);
   if (window) {
     world.log().Info("window: " + window->description());
+    DeviceInfo::Of(world).SetGraphicsMemory(window->graphicsMemoryMB());
     auto renderer = std::make_unique<Renderer>(world);
     renderer->SetTextLayer(std::make_unique<TextLayer>(world));
     world.AddService(std::move(renderer));
+  }
+  {
+    const DeviceFigures& device = DeviceInfo::Of(world).figures();
+    world.log().Info("device: " + std::to_string(device.systemMemoryMB) + " MB memory, " +
+                     std::to_string(device.graphicsMemoryMB) + " MB graphics memory, " +
+                     std::to_string(device.processorCount) + " processors");
   }
   if (!StartScene(world, options.scene)) {
     err << "bogwood: no scene '" << options.scene << "' in the build list\n";

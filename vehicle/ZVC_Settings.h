@@ -30,6 +30,9 @@ class ZVC_Settings {
   bool dontUseAnyParticleEffects = false;
   bool autoReset = true;
   bool useTelemetry = false;
+  // The player's steering sensitivity, 0..1 (0.5 the middle); it scales how far the on-screen
+  // wheel and the tilt turn the front wheels.
+  float steerSensitivity = 0.5f;
 
   std::vector<std::shared_ptr<AudioClip>> crashClips;
   float maxCrashSoundVolume = 1.f;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 
+#include <string_view>
 #include <vector>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -28,6 +29,30 @@ void KeepDriverModulesLoaded() {
       },
       nullptr);
 #endif
+}
+
+// Video memory in MB as the current context's driver tells it: NVIDIA and AMD through GL
+// extensions, Mesa under GLX through its renderer query; 0 when none of them answers.
+int QueryGraphicsMemoryMB() {
+  if (epoxy_has_gl_extension("GL_NVX_gpu_memory_info")) {
+    GLint kb = 0;
+    glGetIntegerv(0x9047, &kb);  // dedicated video memory, kB
+    if (kb > 0) return kb / 1024;
+  }
+  if (epoxy_has_gl_extension("GL_ATI_meminfo")) {
+    GLint free[4] = {0, 0, 0, 0};
+    glGetIntegerv(0x87FC, free);  // texture pool: total free kB first
+    if (free[0] > 0) return free[0] / 1024;
+  }
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver && std::string_view(driver) == "x11") {
+    using Query = int (*)(int attribute, unsigned int* value);
+    if (auto query = reinterpret_cast<Query>(SDL_GL_GetProcAddress("glXQueryCurrentRendererIntegerMESA"))) {
+      unsigned int mb = 0;
+      if (query(0x8187, &mb) && mb > 0) return static_cast<int>(mb);  // GLX_RENDERER_VIDEO_MEMORY_MESA
+    }
+  }
+  return 0;
 }
 
 void RequestContext(bool es) {
@@ -74,6 +99,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
   // Vsync may be refused (offscreen, some drivers); the game then runs unpaced or at --fps-cap.
   w->vsync_ = options.vsync && SDL_GL_SetSwapInterval(1) == 0;
   if (!options.vsync) SDL_GL_SetSwapInterval(0);
+  w->graphicsMemoryMB_ = QueryGraphicsMemoryMB();
   w->description_ = std::string(reinterpret_cast<const char*>(glGetString(GL_VERSION))) + ", " +
                     reinterpret_cast<const char*>(glGetString(GL_RENDERER));
   return w;

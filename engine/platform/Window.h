@@ -47,6 +47,8 @@ class Window {
   bool vsync() const { return vsync_; }
   // "OpenGL 4.5 (Core Profile) Mesa 22.3.6, llvmpipe (...)", for the log.
   const std::string& description() const { return description_; }
+  // Video memory as the driver reports it, in MB; 0 when it does not say.
+  int graphicsMemoryMB() const { return graphicsMemoryMB_; }
   // SDL's video driver: "x11", "wayland", "offscreen", ...
   std::string driver() const;
 
@@ -56,6 +58,7 @@ class Window {
   SDL_Window* window_ = nullptr;  // owned: destroyed with this object
   void* context_ = nullptr;       // owned SDL_GLContext
   bool vsync_ = false;
+  int graphicsMemoryMB_ = 0;
   std::string description_;
 };
 

@@ -15,6 +15,11 @@ void QPADManager::ShowADOnPlay(World& world) {
   world.log().Info("ShowADOnPlay");
 }
 
+void QPADManager::VantorExit(World& world) {
+  world.log().Info("VantorExit");
+  world.Quit();
+}
+
 int QPADManager::onPlayRequests(World& world) { return PerWorld<AdRequests>::Of(world).onPlay; }
 
 }  // namespace bw::game

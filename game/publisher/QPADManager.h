@@ -12,6 +12,8 @@ class QPADManager {
  public:
   static void ShowADOnPlay(World& world);
   static int onPlayRequests(World& world);
+  // Hands the exit to the host; with no host activity to take it, the game quits itself.
+  static void VantorExit(World& world);
 };
 
 }  // namespace bw::game

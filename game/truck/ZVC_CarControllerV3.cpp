@@ -1,5 +1,6 @@
 #include "game/truck/ZVC_CarControllerV3.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/audio/AudioClip.h"
@@ -36,6 +37,7 @@ void ZVC_CarControllerV3::Start() {
   if (GameObject* driver = world().FindWithTag(tags::kDriver)) Driver = driver->GetComponent<IKControl>();
   Store& store = world().store();
   SteerMethod(store.GetInt(keys::kSteer));
+  SteerSensitivity(store.GetFloat(keys::kSens, ZVC_Settings{}.steerSensitivity));
   if (GameObject* model = world().Find(kLowDetailModel)) brn = model;
   Qualiter(store.GetInt(keys::kQlty));
   useDamage = false;
@@ -57,6 +59,10 @@ void ZVC_CarControllerV3::SteerMethod(int x) {
   ZVC_Settings& settings = ZVC_Settings::Instance(world());
   settings.useSteeringWheelForSteering = x == 0;
   settings.useAccelerometerForSteering = x != 0 && x != 1;
+}
+
+void ZVC_CarControllerV3::SteerSensitivity(float s) {
+  ZVC_Settings::Instance(world()).steerSensitivity = std::isfinite(s) ? std::clamp(s, 0.f, 1.f) : 0.5f;
 }
 
 void ZVC_CarControllerV3::Qualiter(int x) {

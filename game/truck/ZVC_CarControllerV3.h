@@ -44,6 +44,8 @@ class ZVC_CarControllerV3 : public ComponentOf<ZVC_CarControllerV3, vehicle::ZVC
   std::shared_ptr<AudioClip> reversingClip;
 
   void SteerMethod(int x);
+  // The options panel's sensitivity slider, 0..1, for the wheel and tilt steering.
+  void SteerSensitivity(float s);
   void Qualiter(int x);
   void ChangeWheel(int IO);
   void GearKnob(int pos);
