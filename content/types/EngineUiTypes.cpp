@@ -100,9 +100,26 @@ void RegisterGraphics(TypeRegistry& types) {
       .Field("useGraphicAlpha", &Outline::useGraphicAlpha);
 }
 
+// The open list is built by code from the options; data only tunes its look and opens or closes
+// it from other controls.
+void AddDropdownList(TypeBuilder<Dropdown>& dropdown) {
+  dropdown.Field("itemHeight", &Dropdown::itemHeight)
+      .Field("itemFontSize", &Dropdown::itemFontSize)
+      .Field("listColor", &Dropdown::listColor)
+      .Field("itemColor", &Dropdown::itemColor)
+      .Field("itemSelectedColor", &Dropdown::itemSelectedColor)
+      .Field("itemHighlightColor", &Dropdown::itemHighlightColor)
+      .Field("itemTextColor", &Dropdown::itemTextColor)
+      .Method("Show", &Dropdown::Show)
+      .Method("Hide", &Dropdown::Hide);
+}
+
 void RegisterControls(TypeRegistry& types) {
   // Never added by itself: what every control shares.
-  types.Component<Selectable>("Selectable").Field("interactable", &Selectable::interactable);
+  types.Component<Selectable>("Selectable")
+      .Field("interactable", &Selectable::interactable)
+      .Field("targetGraphic", &Selectable::targetGraphic)
+      .Field("disabledColor", &Selectable::disabledColor);
 
   types.Component<Button>("Button")
       .Inherits("Selectable")
@@ -138,8 +155,8 @@ void RegisterControls(TypeRegistry& types) {
       .Field("onValueChanged", &Toggle::onValueChanged)
       .Method("SetIsOn", &Toggle::SetIsOn);
 
-  types.Component<Dropdown>("Dropdown")
-      .Inherits("Selectable")
+  auto dropdown = types.Component<Dropdown>("Dropdown");
+  dropdown.Inherits("Selectable")
       .Field("options", &Dropdown::options)
       .Property("value", &Dropdown::SetValueWithoutNotify, &Dropdown::value)
       // Resolved after the value is set, so the caption shows the chosen option from the start.
@@ -152,6 +169,7 @@ void RegisterControls(TypeRegistry& types) {
           [](const Dropdown& d) { return d.captionText; })
       .Field("onValueChanged", &Dropdown::onValueChanged)
       .Method("SetValue", &Dropdown::SetValue);
+  AddDropdownList(dropdown);
 }
 
 }  // namespace

@@ -125,8 +125,9 @@ void TextLayer::AddText(const Text& text, const Rect& rect, UiDrawList& out) {
   const Outline* outline = text.GetComponent<Outline>();
   if (outline && !outline->enabled()) outline = nullptr;
   Color outlineColor = outline ? outline->effectColor : Color::clear();
-  if (outline && outline->useGraphicAlpha) outlineColor.a *= text.color.a;
-  if (text.color.a <= 0.f && outlineColor.a <= 0.f) return;
+  const Color color = text.drawColor();
+  if (outline && outline->useGraphicAlpha) outlineColor.a *= color.a;
+  if (color.a <= 0.f && outlineColor.a <= 0.f) return;
 
   const Placement place = PlacementFor(text, rect);
   const float s = place.scale;
@@ -168,8 +169,8 @@ void TextLayer::AddText(const Text& text, const Rect& rect, UiDrawList& out) {
         out.AddQuad({q.rect.x + o.x, q.rect.y + o.y, q.rect.width, q.rect.height}, whole, outlineColor,
                     q.texture);
   }
-  if (text.color.a > 0.f)
-    for (const Quad& q : quads) out.AddQuad(q.rect, whole, text.color, q.texture);
+  if (color.a > 0.f)
+    for (const Quad& q : quads) out.AddQuad(q.rect, whole, color, q.texture);
 }
 
 }  // namespace bw

@@ -37,7 +37,7 @@ void AddGraphic(const Graphic& g, const Rect& rect, const Outline* outline, UiDr
     else if (const auto* raw = dynamic_cast<const RawImage*>(&g))
       ImageGeometry::AddRawImage(*raw, r, color, out);
   };
-  const Color color = g.color;
+  const Color color = g.drawColor();
   if (outline && outline->enabled()) {
     Color tint = outline->effectColor;
     if (outline->useGraphicAlpha) tint.a *= color.a;

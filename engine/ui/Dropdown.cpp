@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/GameObject.h"
+#include "engine/ui/DropdownList.h"
 #include "engine/ui/Text.h"
 
 namespace bw {
@@ -25,6 +27,32 @@ void Dropdown::RefreshShownValue() {
   if (!caption) return;
   const bool valid = value_ >= 0 && value_ < static_cast<int>(options.size());
   caption->text = valid ? options[static_cast<size_t>(value_)] : std::string();
+}
+
+// A copy of an open dropdown still names the original's list; only the list's owner counts.
+DropdownList* Dropdown::list() const {
+  DropdownList* open = list_.get();
+  return open && open->owner() == this && open->gameObject().activeInHierarchy() ? open : nullptr;
+}
+
+bool Dropdown::IsExpanded() const { return list() != nullptr; }
+
+void Dropdown::Show() {
+  if (!IsInteractable() || IsExpanded() || options.empty()) return;
+  list_ = DropdownList::Open(*this);
+}
+
+void Dropdown::Hide() {
+  DropdownList* open = list();
+  list_ = nullptr;
+  if (open) open->Close();
+}
+
+void Dropdown::OnPointerClick(const PointerEventData& /*data*/) { Show(); }
+
+void Dropdown::OnDisable() {
+  Hide();
+  Selectable::OnDisable();
 }
 
 }  // namespace bw

@@ -120,8 +120,9 @@ TEST_F(EngineSceneData, FieldsOfEachFamilyLandAndEventsCallMethods) {
         "onValueChanged": [{"target": "Music:AudioSource", "call": "SetVolume"}]}}},
       {"name": "Gear", "components": {"RectTransform": {}, "Slider": {"value": 4, "wholeNumbers": true,
         "maxValue": 5, "minValue": 1, "direction": "TopToBottom"}}},
-      {"name": "Quality", "components": {"Dropdown": {"captionText": "Canvas/Quality/Label",
-        "options": ["Low", "High"], "value": 1}},
+      {"name": "Quality", "components": {"RectTransform": {"sizeDelta": [200, 40]},
+        "Dropdown": {"captionText": "Canvas/Quality/Label", "options": ["Low", "High"], "value": 1,
+                     "itemHeight": 30, "itemTextColor": [1, 0.8, 0]}},
        "children": [{"name": "Label", "components": {"Text": {"alignment": "MiddleCenter", "fontSize": 20}}}]},
       {"name": "Panel"}]},
     {"name": "Crate", "components": {
@@ -168,6 +169,13 @@ TEST_F(EngineSceneData, FieldsOfEachFamilyLandAndEventsCallMethods) {
   EXPECT_FLOAT_EQ(gear.value(), 4.f);  // not clamped by the default range before maxValue came
   EXPECT_EQ(Get<Text>("Label").text, "High");
   EXPECT_EQ(Get<Text>("Label").alignment, TextAnchor::MiddleCenter);
+  // The open list is built from the options, in the look the data asked for.
+  Dropdown& quality = Get<Dropdown>("Quality");
+  quality.Show();
+  ASSERT_TRUE(quality.IsExpanded());
+  EXPECT_NEAR(Get<RectTransform>("Item 1").sizeDelta.y, 30.f, 2.f);
+  EXPECT_EQ(w->Find("Item 1")->transform().Find("Label")->gameObject().GetComponent<Text>()->color, (Color{1, 0.8f, 0}));
+  quality.Hide();
 
   const BoxCollider& box = Get<BoxCollider>("Crate");
   EXPECT_EQ(box.size(), (Vector3{1, 2, 3}));
