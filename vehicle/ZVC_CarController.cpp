@@ -130,7 +130,7 @@ void ZVC_CarController::Update() {
   const float dt = world().time().deltaTime();
   if (canControl) {
     ZVC_DriverInputValues values{gasInput, brakeInput, steerInput};
-    driverInput_.Read(world(), ZVC_Settings::Instance(world()).behaviour, dt, values);
+    driverInput_.Read(world(), ZVC_Settings::Instance(world()), dt, values);
     gasInput = std::clamp(values.gas, 0.f, 1.f);
     brakeInput = std::clamp(values.brake, 0.f, 1.f);
     steerInput = std::clamp(values.steer, -1.f, 1.f);

@@ -20,15 +20,20 @@ struct ZVC_DriverInputValues {
 // controller's input values: for each control, whichever was used last drives it (the screen
 // until a key is pressed). A control with neither leaves its value alone, so code and tests can
 // set it directly; keys let their control go back to rest when released.
+//
+// Steering follows the settings' method: the on-screen wheel, the left and right buttons, or the
+// tilt; the on-screen control and the tilt of another method are not read. Keys and a gamepad's
+// stick steer under every method. The wheel and the tilt answer to the steering sensitivity.
 class ZVC_UIController;
 
 class ZVC_DriverInput {
  public:
-  void Read(World& world, const ZVC_Settings::Behaviour& behaviour, float dt, ZVC_DriverInputValues& values);
+  void Read(World& world, const ZVC_Settings& settings, float dt, ZVC_DriverInputValues& values);
 
  private:
   void ReadPedal(const Input& input, Axis axis, const ZVC_UIController* screen, bool key, bool& keysInUse,
                  const ZVC_Settings::Behaviour& behaviour, float dt, float& value);
+  void ReadSteering(World& world, const ZVC_Settings& settings, float dt, float& steer);
 
   bool keyboardGas_ = false;
   bool keyboardBrake_ = false;

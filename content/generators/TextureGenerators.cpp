@@ -6,6 +6,7 @@
 #include "content/generators/ValueParams.h"
 #include "content/visuals/GeneratedTextures.h"
 #include "content/visuals/PortraitTextures.h"
+#include "content/visuals/SteeringWheelTexture.h"
 #include "engine/core/Texture.h"
 #include "engine/scene/Params.h"
 #include "engine/scene/TypeRegistry.h"
@@ -89,6 +90,7 @@ void RegisterTextureGenerators(TypeRegistry& types) {
   Plain(types, "Temp", &TempTexture);
   Plain(types, "PointingHand", &PointingHandTexture);
   Plain(types, "TargetRing", &TargetRingTexture);
+  Plain(types, "SteeringWheel", &SteeringWheelTexture);
   // The story lines' speakers; an unknown name is reported and shows the radio.
   types.ResourceGenerator<Texture>("Portrait", [](Params& p) {
     const std::string who = p.Get<std::string>("who", "Radio");

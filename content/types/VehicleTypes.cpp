@@ -4,6 +4,8 @@
 #include "content/types/ContentTypes.h"
 #include "engine/audio/AudioClip.h"
 #include "vehicle/ZVC_CarController.h"
+#include "vehicle/ZVC_SteeringControls.h"
+#include "vehicle/ZVC_SteeringWheel.h"
 #include "vehicle/ZVC_TruckTrailer.h"
 #include "vehicle/ZVC_UIController.h"
 #include "vehicle/ZVC_Wheel.h"
@@ -81,10 +83,26 @@ void RegisterCarController(TypeRegistry& types) {
       });
 }
 
+// The on-screen wheel and the switch between the steering methods' controls.
+void RegisterSteeringControls(TypeRegistry& types) {
+  types.Component<ZVC_SteeringWheel>("ZVC_SteeringWheel")
+      .Field("maxTurn", &ZVC_SteeringWheel::maxTurn)
+      .Field("returnRate", &ZVC_SteeringWheel::returnRate)
+      .Check([](const ZVC_SteeringWheel& wheel, ReadContext& ctx) {
+        if (!(wheel.maxTurn > 0.f)) ctx.Error("maxTurn must be above 0, got " + std::to_string(wheel.maxTurn));
+        if (!(wheel.returnRate >= 0.f))
+          ctx.Error("returnRate must not be negative, got " + std::to_string(wheel.returnRate));
+      });
+  types.Component<ZVC_SteeringControls>("ZVC_SteeringControls")
+      .Field("wheel", &ZVC_SteeringControls::wheel)
+      .Field("buttons", &ZVC_SteeringControls::buttons);
+}
+
 }  // namespace
 
 void RegisterVehicleTypes(TypeRegistry& types) {
   RegisterCarController(types);
+  RegisterSteeringControls(types);
 
   types.Component<ZVC_Wheel>("ZVC_Wheel")
       .Field("wheelCollider", &ZVC_Wheel::wheelCollider)

@@ -14,7 +14,10 @@ class SdlTiltSteer {
  public:
   struct Settings {
     float deadZoneDegrees = 4.f;
-    float fullLockDegrees = 30.f;  // turned this far from level is full lock
+    // Turned this far from level reads 1. The vehicle's steering sensitivity takes full lock
+    // from within this span (at about 28 degrees in the middle setting), so it must reach past
+    // what the gentlest setting needs.
+    float fullLockDegrees = 36.f;
   };
 
   SdlTiltSteer();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -59,6 +60,8 @@ void ZVC_CarControllerV3::SteerMethod(int x) {
   ZVC_Settings& settings = ZVC_Settings::Instance(world());
   settings.useSteeringWheelForSteering = x == 0;
   settings.useAccelerometerForSteering = x != 0 && x != 1;
+  if (x < 0 || x > 2)
+    world().log().Warning("steering method " + std::to_string(x) + " is not 0 (wheel), 1 (buttons) or 2 (tilt): steering by tilt");
 }
 
 void ZVC_CarControllerV3::SteerSensitivity(float s) {

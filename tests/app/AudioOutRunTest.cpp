@@ -13,10 +13,15 @@ namespace {
 // Level 1 from a fresh store: drive off, veer right into a roadside pine (the truck meets it at
 // about 6.8 s), finish stage 0, and on stage 1 drive into the mud hole, where the truck bogs
 // down. The gas goes up at 22 s. Stage 0 starts parked: the knob goes to D at once, and the
-// truck creeps at idle until the gas goes down.
+// truck creeps at idle until the gas goes down. The veer is the steering wheel (bottom left,
+// centre 200, 180) gripped at its top and dragged round clockwise to full lock, then let go.
 constexpr const char* kDriveScript = R"(0.1 slider GearSlider 3
 1.0 hold Gas 6.5
-2.0 hold Right 1.0
+2.0 pointer 200 303 down
+2.0 pointer 323 180 move
+2.0 pointer 200 57 move
+2.0 pointer 154 66 move
+2.9 pointer 154 66 up
 8.0 key n
 9.0 press NextLevel
 10.0 slider GearSlider 3

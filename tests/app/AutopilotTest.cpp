@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <regex>
@@ -11,6 +12,8 @@
 #include <vector>
 
 #include "engine/core/Scene.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/platform/Input.h"
 #include "engine/platform/Store.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
@@ -24,6 +27,7 @@
 #include "tests/support/TestAssets.h"
 #include "tests/support/TestWorld.h"
 #include "vehicle/ZVC_PedalRegistry.h"
+#include "vehicle/ZVC_SteeringWheel.h"
 
 namespace bw::test {
 namespace {
@@ -151,6 +155,43 @@ TEST(Autopilot, AHotEngineStopsInTheSpringAtPAndDrivesOnCooled) {
   EXPECT_LT(parkedAtZ, 30.f);
   EXPECT_GE(heatOnLeaving, 0.f);
   EXPECT_LE(heatOnLeaving, 50.f);
+}
+
+// The hands steer with the control the chosen method shows, and with no other: the wheel gripped
+// and dragged round, the buttons held, the device tilted. Stage 0 is finished with each.
+TEST(Autopilot, SteersWithTheChosenMethodsControl) {
+  struct Case {
+    const char* name;
+    int method;
+    bool wheel, buttons, tilt;
+  } cases[] = {{"wheel", 0, true, false, false}, {"buttons", 1, false, true, false}, {"tilt", 2, false, false, true}};
+  for (const Case& c : cases) {
+    AutopilotRun run;
+    run.tw->store().SetInt("Steer", c.method);
+    bool wheel = false, buttons = false, tilt = false;
+    // Set off a little across the road, so the hands must steer back onto it.
+    auto skew = [&] {
+      Rigidbody* body = run.truck().GetComponent<Rigidbody>();
+      body->SetRotation(Quaternion::Euler(0, 12, 0) * body->rotation());
+    };
+    ASSERT_TRUE(run.Play(skew,
+                         [&] {
+                           auto& controls = vehicle::ZVC_PedalRegistry::Instance(*run.tw);
+                           if (auto* w = controls.Wheel(); w && w->held() && std::abs(w->turn()) > 1.f) wheel = true;
+                           for (vehicle::ZVC_PedalRole role : {vehicle::ZVC_PedalRole::Left, vehicle::ZVC_PedalRole::Right})
+                             if (auto* b = controls.Find(role); b && b->pressing) buttons = true;
+                           if (run.tw->input().axisDevice(Axis::Steer) == Device::Tilt) tilt = true;
+                         },
+                         1))
+        << c.name << "\n" << run.out.str();
+    EXPECT_EQ(wheel, c.wheel) << c.name;
+    EXPECT_EQ(buttons, c.buttons) << c.name;
+    EXPECT_EQ(tilt, c.tilt) << c.name;
+    const std::vector<std::string> lines = Lines(run.out.str());
+    ASSERT_EQ(lines.size(), 1u) << c.name;
+    EXPECT_TRUE(std::regex_match(lines[0], std::regex("autopilot: level 1 stage 0 finished in [0-9.]+ s")))
+        << c.name << ": " << lines[0];
+  }
 }
 
 // The story takes the truck for a while from the start (its controls, or its engine): the

@@ -125,10 +125,10 @@ TEST_F(ControllerSequencesTest, PedalsKeysOrCodeDriveTheInputs) {
   EXPECT_FLOAT_EQ(car.brakeInput, 0.f);
   EXPECT_FLOAT_EQ(car.steerInput, 1.f);
 
-  // A gamepad trigger or the phone's tilt takes over once moved, until keys or the screen are used.
+  // A gamepad's trigger and stick take over once moved, until keys or the screen are used.
   EventSystem::PointerUpOn(right.gameObject(), 3);
   w->input().QueueAxis(Axis::Throttle, 0.8f, Device::Gamepad);
-  w->input().QueueAxis(Axis::Steer, -0.5f, Device::Tilt);
+  w->input().QueueAxis(Axis::Steer, -0.5f, Device::Gamepad);
   w.RunFor(1.0);
   EXPECT_FLOAT_EQ(car.gasInput, 0.8f);
   EXPECT_FLOAT_EQ(car.steerInput, -0.5f);

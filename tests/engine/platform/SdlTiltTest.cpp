@@ -23,7 +23,7 @@ Reading Turned(float turn, float lean = 0.f) {
 }
 float Feed(SdlTiltSteer& s, Reading r) { return s.Feed(r.x, r.y, r.z); }
 
-// Defaults: 4 degrees of dead zone, full lock at 30, so 17 degrees is half lock.
+// Defaults: 4 degrees of dead zone, full lock at 36, so 20 degrees is half lock.
 TEST(SdlTiltSteer, SteersByTheTurnFromLevel) {
   struct Case {
     const char* what;
@@ -34,15 +34,15 @@ TEST(SdlTiltSteer, SteersByTheTurnFromLevel) {
       {"level itself", 0, 0, 0, 0},
       {"inside the dead zone, right", 0, 0, 3.9f, 0},
       {"inside the dead zone, left", 0, 0, -3.9f, 0},
-      {"just past the dead zone starts from zero", 0, 0, 6, 2.f / 26.f},
-      {"half lock", 0, 0, 17, 0.5f},
-      {"full lock", 0, 0, 30, 1},
+      {"just past the dead zone starts from zero", 0, 0, 6, 2.f / 32.f},
+      {"half lock", 0, 0, 20, 0.5f},
+      {"full lock", 0, 0, 36, 1},
       {"past full lock", 0, 0, 50, 1},
-      {"turned left", 0, 0, -17, -0.5f},
-      {"landscape, top to the left", -90, 0, -73, 0.5f},
-      {"landscape, top to the right", 90, 0, 73, -0.5f},
-      {"leaning back does not steer", 0, 60, 17, 0.5f},
-      {"the short way round past upside down", 170, 0, -173, 0.5f},
+      {"turned left", 0, 0, -20, -0.5f},
+      {"landscape, top to the left", -90, 0, -70, 0.5f},
+      {"landscape, top to the right", 90, 0, 70, -0.5f},
+      {"leaning back does not steer", 0, 60, 20, 0.5f},
+      {"the short way round past upside down", 170, 0, -170, 0.5f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -57,15 +57,15 @@ TEST(SdlTiltSteer, CalibratingAndFlatReadings) {
   steer.Calibrate();  // before any reading: the next one is level
   EXPECT_EQ(Feed(steer, Turned(0, 85)), 0.f) << "lying nearly flat: no level from this";
   EXPECT_EQ(Feed(steer, Turned(20)), 0.f) << "so this is level";
-  EXPECT_NEAR(Feed(steer, Turned(37)), 0.5f, 1e-4f);
+  EXPECT_NEAR(Feed(steer, Turned(40)), 0.5f, 1e-4f);
   const float turned = steer.steer();
   EXPECT_EQ(Feed(steer, Turned(90, 85)), turned) << "a flat reading keeps the steer";
   EXPECT_EQ(steer.Feed(0, 0, 0), turned) << "so does free fall";
 
   steer.Calibrate();
   EXPECT_EQ(steer.steer(), 0.f) << "the present attitude is level at once";
-  EXPECT_EQ(Feed(steer, Turned(37)), 0.f);
-  EXPECT_NEAR(Feed(steer, Turned(54)), 0.5f, 1e-4f);
+  EXPECT_EQ(Feed(steer, Turned(40)), 0.f);
+  EXPECT_NEAR(Feed(steer, Turned(60)), 0.5f, 1e-4f);
 }
 
 SDL_Event Key(SDL_Keycode key, bool down, bool repeat = false) {

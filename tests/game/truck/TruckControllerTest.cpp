@@ -188,7 +188,7 @@ TEST_F(TruckControllerTest, SteeringMethodsSetTheSharedFlags) {
   struct Case {
     int x;
     bool wheel, tilt;
-  } cases[] = {{0, true, false}, {1, false, false}, {2, false, true}, {9, false, true}};
+  } cases[] = {{0, true, false}, {1, false, false}, {2, false, true}, {7, false, true}, {-1, false, true}};
   for (const Case& c : cases) {
     truck().SteerMethod(c.x);
     EXPECT_EQ(ZVC_Settings::Instance(world()).useSteeringWheelForSteering, c.wheel) << c.x;
