@@ -17,14 +17,17 @@ namespace {
 // a long one cannot flood the log.
 std::string Quoted(std::string_view name) {
   constexpr std::size_t kShown = 64;
-  if (name.size() <= kShown) return "'" + std::string(name) + "'";
   std::size_t end = 0;
   while (end < name.size()) {
     const std::size_t next = end + TextUtf8::Length(name, end);
     if (next > kShown) break;
     end = next;
   }
-  return "'" + std::string(name.substr(0, end)) + "…'";
+  std::string quoted = "'";
+  quoted.append(name.substr(0, end));
+  if (end < name.size()) quoted.append("…");
+  quoted.push_back('\'');
+  return quoted;
 }
 
 }  // namespace
