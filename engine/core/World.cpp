@@ -64,6 +64,7 @@ void World::Frame(double realDelta) {
   auto actions = std::move(inputActions_);
   inputActions_.clear();
   for (auto& action : actions) action();
+  ForEachService([&](WorldService& s) { s.EventPass(); });
 
   RunUpdates(&Component::Update);
   RunRoutines();

@@ -43,6 +43,7 @@ class WorldService {
  public:
   virtual ~WorldService() = default;
   virtual void FixedStep(float /*dt*/) {}    // after every FixedUpdate pass
+  virtual void EventPass() {}                // after the queued input actions, before Update
   virtual void AnimationPass() {}            // after routines, before LateUpdate
   virtual void Draw() {}                     // after LateUpdate
   virtual void SceneUnloading(Scene& /*scene*/) {}
@@ -58,7 +59,8 @@ class World {
   World& operator=(const World&) = delete;
 
   // One frame, in this order: clock, background scene building, Start of new components,
-  // fixed steps (FixedUpdate, services), input snapshot and queued input actions, Update,
+  // fixed steps (FixedUpdate, services), input snapshot and queued input actions, services' event
+  // pass (messages from outside the game), Update,
   // routines, animation pass, LateUpdate, drawing, deferred destroys, scene switch, store commit.
   void Frame(double realDelta);
 
