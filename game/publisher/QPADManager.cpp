@@ -1,6 +1,7 @@
 #include "game/publisher/QPADManager.h"
 
 #include "engine/core/PerWorld.h"
+#include "engine/platform/HostBridge.h"
 
 namespace bw::game {
 
@@ -16,8 +17,14 @@ void QPADManager::ShowADOnPlay(World& world) {
 }
 
 void QPADManager::VantorExit(World& world) {
-  world.log().Info("VantorExit");
-  world.Quit();
+  try {
+    HostBridge::Of(world).Call("VantorExit");
+  } catch (const HostCallError&) {
+    // A host that cannot take the exit must not leave the player stuck in a game that will not
+    // close.
+    world.log().Warning("接口：VantorExit()没有实现");
+    world.Quit();
+  }
 }
 
 int QPADManager::onPlayRequests(World& world) { return PerWorld<AdRequests>::Of(world).onPlay; }

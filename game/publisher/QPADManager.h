@@ -12,7 +12,8 @@ class QPADManager {
  public:
   static void ShowADOnPlay(World& world);
   static int onPlayRequests(World& world);
-  // Hands the exit to the host; with no host activity to take it, the game quits itself.
+  // Hands the exit to the host (the desktop host quits); a host that lacks it is logged and the
+  // game quits itself.
   static void VantorExit(World& world);
 };
 
