@@ -1,9 +1,14 @@
 #include <string>
+#include <vector>
 
 #include "content/types/AutopilotTypes.h"
 #include "content/types/ContentTypes.h"
 #include "content/types/GameTypeParts.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Texture.h"
+#include "engine/render/QualitySettings.h"
+#include "engine/scene/ReadContext.h"
+#include "game/common/ToggleMark.h"
 #include "game/flow/CallAndShowInterstitial.h"
 #include "game/flow/FailZone.h"
 #include "game/flow/FinishTallyOnShow.h"
@@ -11,6 +16,9 @@
 #include "game/flow/LevelFinisher.h"
 #include "game/flow/LoadNextLevel.h"
 #include "game/flow/Loading.h"
+#include "game/flow/Options.h"
+#include "game/story/LangTable.h"
+#include "game/story/TranslateOptions.h"
 
 namespace bw::content {
 
@@ -70,10 +78,59 @@ void RegisterGameEngine(TypeRegistry& types) {
       });
 }
 
+// The options panel: its lists' positions are the stored values, so their lengths are checked.
+void RegisterOptions(TypeRegistry& types) {
+  using O = Options;
+  types.Component<O>("Options")
+      .Field("sens", &O::sens)
+      .Field("quality", &O::quality)
+      .Field("volume", &O::volume)
+      .Field("vibration", &O::vibration)
+      .Field("Methods", &O::Methods)
+      .Method("ChangeSens", &O::ChangeSens)
+      .Method("ChangeQuality", &O::ChangeQuality)
+      .Method("ChangeVolume", &O::ChangeVolume)
+      .Method("ChangeVibration", &O::ChangeVibration)
+      .Method("Methoder", &O::Methoder)
+      .Method("Close", &O::Close)
+      .Check([](const O& o, ReadContext& ctx) {
+        if (!o.sens) ctx.Error("sens names no slider");
+        const int levels = QualitySettings::kHighest - QualitySettings::kLowest + 1;
+        auto entries = [&](const Ref<Dropdown>& list, const char* field, int wanted) {
+          if (!list) ctx.Error(std::string(field) + " names no drop-down list");
+          else if (static_cast<int>(list->options.size()) != wanted)
+            ctx.Error(std::string(field) + " has " + std::to_string(list->options.size()) + " entries but needs " +
+                      std::to_string(wanted));
+        };
+        entries(o.quality, "quality", levels);
+        entries(o.volume, "volume", 2);
+        entries(o.vibration, "vibration", 2);
+        if (o.Methods.size() != 3)
+          ctx.Error("Methods needs three toggles (wheel, buttons, tilt), got " + std::to_string(o.Methods.size()));
+      });
+
+  types.Component<ToggleMark>("ToggleMark").Field("mark", &ToggleMark::mark);
+
+  types.Component<TranslateOptions>("TranslateOptions")
+      .Field("keys", &TranslateOptions::keys)
+      .Check([](const TranslateOptions& t, ReadContext& ctx) {
+        const Dropdown* list = t.GetComponent<Dropdown>();
+        if (!list) ctx.Error("TranslateOptions needs a Dropdown beside it");
+        else if (list->options.size() != t.keys.size())
+          ctx.Error(std::to_string(t.keys.size()) + " keys for " + std::to_string(list->options.size()) + " entries");
+        std::vector<std::string> faults;  // the file's own faults are the data check's to report, once
+        const LangTable english = LangTable::Load(ctx.resources(), std::string(LangTable::kFallback), faults);
+        if (english.language().empty()) return;
+        for (const std::string& key : t.keys)
+          if (!english.Find(key)) ctx.Error("no English string \"" + key + "\" in " + std::string(LangTable::kResource));
+      });
+}
+
 }  // namespace
 
 void RegisterFlowTypes(TypeRegistry& types) {
   RegisterGameEngine(types);
+  RegisterOptions(types);
 
   types.Component<CallAndShowInterstitial>("CallAndShowInterstitial")
       .Field("whatDo", &CallAndShowInterstitial::whatDo)

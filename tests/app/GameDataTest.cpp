@@ -70,6 +70,11 @@ TEST(GameData, TheCheckNamesTheFaultInABrokenCopy) {
        "lang.xml: <English> has the key \"GasLabel\" twice"},
       {"a label English has no string for", "lang.xml", "name=\"WinchPull\"", "name=\"WinchPul\"",
        "prefabs/crane/winch-panel.prefab: Wrench/WinchPull: TranslateME: no English string \"WinchPull\""},
+      {"a quality list short of the engine's levels", "prefabs/ui/options-panel.prefab", "\"High\", \"Ultra\"]",
+       "\"High\"]", "prefabs/ui/options-panel.prefab: Options: Options: quality has 3 entries but needs 4"},
+      {"a list entry English has no string for", "lang.xml", "name=\"OptionsUltra\"", "name=\"OptionsUltr\"",
+       "prefabs/ui/options-panel.prefab: Options/OptionsFrame/QualityList: TranslateOptions: no English string "
+       "\"OptionsUltra\""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
