@@ -43,8 +43,8 @@ void RegisterMenuTypes(TypeRegistry& types) {
         // A prefab on its own is named where it is placed.
         if (ctx.sceneUnknown()) return;
         if (!LevelButton::AddressOf(b.gameObject()))
-          ctx.Error("a stage button is named with its stage number, in a container under an object named with "
-                    "its level number (\"1/Buttons/0\")");
+          ctx.Error("a stage button is named with its stage number, in a container under an object named "
+                    "with its level number (\"1/Buttons/0\")");
       });
   types.Component<LockedLook>("LockedLook")
       .Field("mark", &LockedLook::mark)
@@ -58,9 +58,7 @@ void RegisterMenuTypes(TypeRegistry& types) {
       .Method("Ask", &ProgressReset::Ask)
       .Method("Confirm", &ProgressReset::Confirm)
       .Method("Cancel", &ProgressReset::Cancel);
-  types.Component<CrowSpawner>("CrowSpawner")
-      .Field("crow", &CrowSpawner::crow)
-      .Field("perches", &CrowSpawner::perches);
+  types.Component<CrowSpawner>("CrowSpawner").Field("crow", &CrowSpawner::crow).Field("perches", &CrowSpawner::perches);
   types.Component<CrowHops>("CrowHops")
       .Field("perches", &CrowHops::perches)
       .Field("spread", &CrowHops::spread)

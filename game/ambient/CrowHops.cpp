@@ -14,7 +14,8 @@ constexpr float kFlapSwing = 50.f;  // degrees up and down about level
 }  // namespace
 
 Vector3 CrowHops::PerchPoint(int perch) const {
-  const Transform* spot = perch >= 0 && perch < static_cast<int>(perches.size()) ? perches[static_cast<size_t>(perch)].get() : nullptr;
+  const Transform* spot =
+      perch >= 0 && perch < static_cast<int>(perches.size()) ? perches[static_cast<size_t>(perch)].get() : nullptr;
   return spot ? spot->position() : transform().position();
 }
 

@@ -70,8 +70,7 @@ std::vector<std::string> StoredProgress::OddValues(int sceneCount) const {
     const int q = Whole(keys::kQlty);
     if (q < QualitySettings::kLowest || q > QualitySettings::kHighest)
       lines.push_back("Qlty " + std::to_string(q) + " is no quality level; level " +
-                      std::to_string(std::clamp(q, QualitySettings::kLowest, QualitySettings::kHighest)) +
-                      " is used");
+                      std::to_string(std::clamp(q, QualitySettings::kLowest, QualitySettings::kHighest)) + " is used");
   }
 
   if (!fraction(keys::kLoadLevel, "it is written afresh before any scene loads") && store_.HasKey(keys::kLoadLevel)) {

@@ -8,6 +8,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/audio/AudioSystem.h"
@@ -109,7 +110,8 @@ TEST(MainMenuData, TheLevelSelectOffersEveryStageOfEveryLevel) {
   const MainMenu& menu = *menuScene->Find("Canvas", true)->GetComponent<MainMenu>();
   for (int view = 0; view < 2; ++view) {
     std::map<int, std::vector<int>> offered;
-    for (const LevelButton* b : menu.StageMain->transform().GetChild(view)->gameObject().GetComponentsInChildren<LevelButton>(true)) {
+    for (const LevelButton* b :
+         menu.StageMain->transform().GetChild(view)->gameObject().GetComponentsInChildren<LevelButton>(true)) {
       const std::optional<StageAddress> at = LevelButton::AddressOf(b->gameObject());
       ASSERT_TRUE(at) << b->name();
       offered[at->level].push_back(at->stage);
@@ -176,7 +178,9 @@ TEST_F(MainMenuTest, StageButtonsOpenAsFarAsTheirLevelsProgress) {
     for (int s = 0; s < 7; ++s) EXPECT_FALSE(Pressable(view, 2, s)) << view << " level 2 stage " << s;
   }
   // A locked stage shows its padlock.
-  auto padlock = [&](int lvl, int s) { return StageButton("StageOverview", lvl, s).transform().Find("Lock")->gameObject().activeSelf(); };
+  auto padlock = [&](int lvl, int s) {
+    return StageButton("StageOverview", lvl, s).transform().Find("Lock")->gameObject().activeSelf();
+  };
   EXPECT_FALSE(padlock(1, 2));
   EXPECT_TRUE(padlock(1, 3));
   EXPECT_TRUE(padlock(2, 0));
@@ -236,6 +240,38 @@ TEST_F(MainMenuTest, PagesTurnBothWaysRoundAndTheViewsSwap) {
   m.CloseStages();
   EXPECT_TRUE(shownPages().empty());
   EXPECT_FALSE(m.StageMain->activeSelf());
+}
+
+// The money and, per level, the stages done: "Level" + n holding s means s done, and the next
+// level's key means all of them, once the level has reached its last stage (a lesson may open
+// the next level earlier).
+TEST_F(MainMenuTest, TheMenuShowsTheMoneyAndTheStagesDoneInEachLevel) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<const char*, int>> keys;
+    const char* money;
+    std::vector<const char*> done;  // levels 1, 2, 3
+  } cases[] = {
+      {"a first run", {}, "0", {"0 / 7", "0 / 7", "0 / 6"}},
+      {"part of level 1", {{"Level1", 3}, {"Money", 5400}}, "5400", {"3 / 7", "0 / 7", "0 / 6"}},
+      {"level 1 done", {{"Level1", 6}, {"Level2", 0}}, "0", {"7 / 7", "0 / 7", "0 / 6"}},
+      {"level 2 opened by the lesson", {{"Level1", 4}, {"Level2", 0}}, "0", {"4 / 7", "0 / 7", "0 / 6"}},
+      {"the whole game",
+       {{"Level1", 6}, {"Level2", 6}, {"Level3", 5}, {"Level4", 0}, {"Money", -300}},
+       "-300",
+       {"7 / 7", "7 / 7", "6 / 6"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    store().DeleteAll();
+    for (const auto& [key, value] : c.keys) store().SetInt(key, value);
+    Open();
+    EXPECT_EQ(level.Object("MoneyValue").GetComponent<Text>()->text, c.money);
+    for (int l = 1; l <= 3; ++l)
+      EXPECT_EQ(level.Object("Level" + std::to_string(l) + "Done").GetComponent<Text>()->text,
+                c.done[static_cast<size_t>(l - 1)])
+          << "level " << l;
+  }
 }
 
 // Back from a level to the menu, continue reopens that level at the stage last entered.
@@ -316,7 +352,8 @@ TEST_F(MainMenuTest, OddStoredValuesAreNamedOnceAndOpenNothingUnreached) {
          for (int st = 0; st < 7; ++st) EXPECT_FALSE(t.Pressable("StageOverview", 2, st)) << st;
          EXPECT_EQ(t.level.Object("Level2Done").GetComponent<Text>()->text, "0 / 7");
        }},
-      {"a level past its last stage", [](Store& s) { s.SetInt("Level1", 99); }, "Level1 99 is past level 1's last stage",
+      {"a level past its last stage", [](Store& s) { s.SetInt("Level1", 99); },
+       "Level1 99 is past level 1's last stage",
        [](MainMenuTest& t) {
          for (int st = 0; st < 7; ++st) EXPECT_TRUE(t.Pressable("StageOverview", 1, st)) << st;
          EXPECT_EQ(t.level.Object("Level1Done").GetComponent<Text>()->text, "6 / 7");
@@ -350,9 +387,10 @@ TEST_F(MainMenuTest, OddStoredValuesAreNamedOnceAndOpenNothingUnreached) {
       {"a last level that is no level", [](Store& s) { s.SetInt("PlayedLastlevel", 1); },
        "PlayedLastlevel 1 names no level", [](MainMenuTest& t) { EXPECT_FALSE(t.level.Shown("devamBut")); }},
       {"a last level still locked", [](Store& s) { s.SetInt("PlayedLastlevel", 3); },
-       "PlayedLastlevel names level 2, which is locked", [](MainMenuTest& t) { EXPECT_FALSE(t.level.Shown("devamBut")); }},
-      {"a last level a fraction", [](Store& s) { s.SetFloat("PlayedLastlevel", 2.f); }, "PlayedLastlevel holds a fraction",
+       "PlayedLastlevel names level 2, which is locked",
        [](MainMenuTest& t) { EXPECT_FALSE(t.level.Shown("devamBut")); }},
+      {"a last level a fraction", [](Store& s) { s.SetFloat("PlayedLastlevel", 2.f); },
+       "PlayedLastlevel holds a fraction", [](MainMenuTest& t) { EXPECT_FALSE(t.level.Shown("devamBut")); }},
       {"a scene to load that is none", [](Store& s) { s.SetInt("LoadLevel", -4); }, "LoadLevel -4 names no scene",
        [](MainMenuTest& t) {
          t.StageButton("StageOverview", 1, 0).button->Press();
