@@ -78,6 +78,8 @@ void Autopilot::Step(World& world) {
     game::GameEngine* engine = game::LevelController(world);
     if (engine && world.activeScene().buildIndex() >= game::scenes::kFirstLevel && StageStarted(*engine))
       BeginStage(world, *engine);
+    else if (progress_->played == 0)
+      entry_.Step(world);
     return;
   }
   StageRun& run = *current_;

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "app/MenuEntry.h"
 #include "app/StageDriver.h"
 #include "engine/core/Ref.h"
 #include "game/flow/GameEngine.h"
@@ -16,8 +17,9 @@ class World;
 namespace bw::app {
 
 // Plays the game from the stage it is in, as a player would, until it is back at the main menu:
-// each stage is driven along the StageRoute on its root object (StageDriver), the finish
-// panel's next control is pressed, and a failed stage goes to the main menu. One line
+// a run that starts on the start screen or the main menu goes into a level through the menu
+// (MenuEntry), each stage is driven along the StageRoute on its root object (StageDriver), the
+// finish panel's next control is pressed, and a failed stage goes to the main menu. One line
 // per stage goes to `out` and the log: "autopilot: level L stage S finished in T s" or
 // "autopilot: level L stage S failed: REASON".
 class Autopilot {
@@ -72,6 +74,7 @@ class Autopilot {
   };
   std::shared_ptr<Progress> progress_ = std::make_shared<Progress>();
   std::optional<StageRun> current_;
+  MenuEntry entry_;
   int failed_ = 0;
 };
 

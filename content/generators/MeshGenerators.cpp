@@ -4,6 +4,7 @@
 #include "content/generators/Registration.h"
 #include "content/generators/ValueParams.h"
 #include "content/visuals/BirchMesh.h"
+#include "content/visuals/CrowMesh.h"
 #include "content/visuals/FinishGateMesh.h"
 #include "content/visuals/LogPileMesh.h"
 #include "content/visuals/LumpMesh.h"
@@ -81,6 +82,9 @@ void RegisterMeshGenerators(TypeRegistry& types) {
     const int rows = std::clamp(p.Get("rows", 3), 1, 8);
     return LogPileMesh::Build(length, radius, rows, ReadSeed(p, "seed", 1));
   });
+  // The main menu's crow: its body, and a wing on "side" -1 (left) or 1 (right).
+  types.ResourceGenerator<Mesh>("Crow", [](Params&) { return CrowMesh::Body(); });
+  types.ResourceGenerator<Mesh>("CrowWing", [](Params& p) { return CrowMesh::Wing(p.Get("side", 1.f)); });
 }
 
 }  // namespace bw::content

@@ -91,6 +91,7 @@ void RegisterTextureGenerators(TypeRegistry& types) {
   Plain(types, "PointingHand", &PointingHandTexture);
   Plain(types, "TargetRing", &TargetRingTexture);
   Plain(types, "SteeringWheel", &SteeringWheelTexture);
+  Plain(types, "Padlock", &PadlockTexture);
   // The story lines' speakers; an unknown name is reported and shows the radio.
   types.ResourceGenerator<Texture>("Portrait", [](Params& p) {
     const std::string who = p.Get<std::string>("who", "Radio");

@@ -7,6 +7,7 @@ namespace bw::content {
 // The game's part of the type table, one per subsystem, in the order RegisterGameTypes runs them
 // (derived types name their base, so the vehicle package's types come first).
 void RegisterFlowTypes(TypeRegistry& types);     // level controller, stage volumes, loading
+void RegisterMenuTypes(TypeRegistry& types);     // main menu, level select, progress, the crow
 void RegisterTruckTypes(TypeRegistry& types);    // truck controller, cab, instruments, knob
 void RegisterTerrainTypes(TypeRegistry& types);  // mud wheels and surfaces
 void RegisterSceneHelperTypes(TypeRegistry& types);  // content's sounds, spawn points, tyre posing

@@ -148,6 +148,7 @@ void RegisterFlowTypes(TypeRegistry& types) {
 
 void RegisterGameTypes(TypeRegistry& types) {
   RegisterFlowTypes(types);
+  RegisterMenuTypes(types);
   RegisterTruckTypes(types);
   RegisterTerrainTypes(types);
   RegisterSceneHelperTypes(types);

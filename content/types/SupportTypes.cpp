@@ -1,4 +1,3 @@
-#include "content/QuickStartMenu.h"
 #include "content/types/ContentTypes.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/scene/RecordCodec.h"
@@ -32,7 +31,6 @@ struct FieldCodec<vehicle::ZVC_GroundMaterial> : RecordCodec<vehicle::ZVC_Ground
 namespace bw::content {
 
 void RegisterSupportTypes(TypeRegistry& types) {
-  types.Component<QuickStartMenu>("QuickStartMenu").Method("Play", &QuickStartMenu::Play);
   types.Component<game::SceneLoadNotice>("SceneLoadNotice");
   types.Component<game::ControlClicks>("ControlClicks")
       .Field("clip", &game::ControlClicks::clip)

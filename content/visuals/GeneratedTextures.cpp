@@ -297,4 +297,25 @@ std::shared_ptr<Texture> PointingHandTexture() {
   });
 }
 
+std::shared_ptr<Texture> PadlockTexture() {
+  constexpr int kWidth = 48, kHeight = 56;
+  return Painted("Padlock", kWidth, kHeight, [&](int px, int py) {
+    const float x = static_cast<float>(px) + 0.5f, y = static_cast<float>(py) + 0.5f;  // y down
+    // The body: a rounded box, as the hand's palm is made.
+    const float qx = std::fabs(x - 24.f) - 13.f, qy = std::fabs(y - 39.f) - 11.f;
+    const float body = std::sqrt(std::max(qx, 0.f) * std::max(qx, 0.f) + std::max(qy, 0.f) * std::max(qy, 0.f)) +
+                       std::min(std::max(qx, qy), 0.f) - 3.f;
+    // The shackle: half a ring over the body, its legs running down into it.
+    const float dx = x - 24.f, dy = y - 20.f;
+    const float reach = y < 20.f ? std::sqrt(dx * dx + dy * dy) : std::fabs(dx);
+    const float shackle = std::max(std::fabs(reach - 10.f) - 3.f, y - 30.f);
+    const float lock = std::min(body, shackle);
+    const float keyhole = std::min(std::sqrt((x - 24.f) * (x - 24.f) + (y - 36.f) * (y - 36.f)) - 3.5f,
+                                   std::max(std::fabs(x - 24.f) - 1.5f, std::fabs(y - 41.f) - 4.f));
+    const float outline = Cover(lock - 2.f), fill = Cover(lock) * (1.f - Cover(keyhole));
+    const float grey = 0.15f + 0.85f * (outline > 0.f ? fill / outline : 0.f);
+    return Color(grey, grey, grey, outline);
+  });
+}
+
 }  // namespace bw::content

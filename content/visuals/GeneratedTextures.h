@@ -77,5 +77,7 @@ std::shared_ptr<Texture> TempTexture();
 std::shared_ptr<Texture> TargetRingTexture();
 // A hand pointing up, white with a dark outline, 4:3 across.
 std::shared_ptr<Texture> PointingHandTexture();
+// A closed padlock, white with a dark outline and keyhole, for controls that are locked.
+std::shared_ptr<Texture> PadlockTexture();
 
 }  // namespace bw::content

@@ -56,6 +56,7 @@ class ReadContext {
   // A prefab built on its own has no scene around it: paths into the scene ("/Canvas") cannot be
   // checked there and are not faults.
   void SetSceneUnknown(bool unknown) { sceneUnknown_ = unknown; }
+  bool sceneUnknown() const { return sceneUnknown_; }
 
   // The object at a path in the current scope; null with an error line when there is none.
   GameObject* FindObject(std::string_view path);

@@ -284,6 +284,49 @@ TEST(Autopilot, WorksTheCraneOnlyOnceItIsUnlocked) {
   EXPECT_TRUE(std::regex_match(lines[0], std::regex("autopilot: level 1 stage 4 finished in [0-9.]+ s"))) << lines[0];
 }
 
+// A run that starts on the start screen goes into a level as a player would: Continue when the
+// main menu offers it, else New game and level 1's first open stage, pressed on their buttons.
+TEST(Autopilot, GoesIntoALevelThroughTheMainMenu) {
+  struct Case {
+    const char* name;
+    std::function<void(Store&)> store;
+    int stage;
+  } cases[] = {
+      {"a fresh store", [](Store&) {}, 0},
+      {"progress but nothing to continue", [](Store& s) { s.SetInt("Level1", 3); }, 0},
+      {"a level to continue",
+       [](Store& s) {
+         s.SetInt("Level1", 3);
+         s.SetInt("PlayedLastlevel", 2);
+         s.SetInt("Stage", 2);
+       },
+       2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    AutopilotRun run;
+    c.store(run.tw->store());
+    run.tw->scenes().LoadScene(game::scenes::kStartScreen);
+    game::GameEngine* engine = nullptr;
+    for (int frame = 0; frame < 60 * 30 && !engine; ++frame) {
+      run.autopilot.BeforeFrame(*run.tw);
+      run.tw.Step();
+      game::GameEngine* e = game::LevelController(*run.tw);
+      if (e && e->Stage >= 0 && e->Stage < static_cast<int>(e->Stages.size()) &&
+          e->Stages[static_cast<size_t>(e->Stage)]->activeInHierarchy())
+        engine = e;
+    }
+    ASSERT_NE(engine, nullptr) << "never got into a level";
+    EXPECT_EQ(engine->Stage, c.stage);
+    EXPECT_EQ(run.tw->activeScene().buildIndex(), game::scenes::BuildIndexOfLevel(1));
+    // The start screen, the main menu, then the level.
+    ASSERT_GE(run.loaded.size(), 3u);
+    EXPECT_EQ(run.loaded[0], game::scenes::kStartScreen);
+    EXPECT_EQ(run.loaded[1], game::scenes::kMainMenu);
+    EXPECT_EQ(run.loaded.back(), game::scenes::BuildIndexOfLevel(1));
+  }
+}
+
 // Level -> its stage count, as the game's data builds each level of the build list.
 std::map<int, int> StagesInTheGame() {
   TestWorld tw;
@@ -299,11 +342,11 @@ std::map<int, int> StagesInTheGame() {
   return stages;
 }
 
-// The whole game from level 1 on, in the real executable: every stage of every level is
-// finished, in order, and the progress is stored.
-TEST(AutopilotRun, PlaysEveryStageFromLevelOneBackToTheMainMenu) {
+// The whole game from the start screen on a fresh store, in the real executable: in through the
+// main menu, every stage of every level is finished, in order, and the progress is stored.
+TEST(AutopilotRun, PlaysEveryStageFromTheStartScreenBackToTheMainMenu) {
   TempDir dir;
-  ProcessResult r = RunBogwood({"--headless", "--scene", "2", "--autopilot", "--data-dir", dir.File("data"),
+  ProcessResult r = RunBogwood({"--headless", "--autopilot", "--data-dir", dir.File("data"),
                                 "--print-store", "--seconds", "3000", "--log", dir.File("log.txt")});
   EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
   const std::regex finished("autopilot: level ([0-9]+) stage ([0-9]+) finished in ([0-9]+\\.[0-9]) s");

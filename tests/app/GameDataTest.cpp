@@ -111,8 +111,8 @@ TEST(GameData, DumpSceneShowsTheBuiltLevel) {
   EXPECT_EQ(RunBogwood({"--dump-scene", "NoSuchScene"}).exitCode, 1);
 }
 
-// A level that cannot be built sends the player to the main menu, which says why and waits; the
-// store keeps what it held.
+// A level that cannot be built sends the player to the main menu, which says why and offers its
+// controls; the store keeps what it held.
 TEST(GameData, ALevelThatCannotLoadReturnsToTheMenuWithANotice) {
   DataCopy data;
   data.Write("scenes/level2.scene", "{\"objects\": [");
@@ -123,7 +123,7 @@ TEST(GameData, ALevelThatCannotLoadReturnsToTheMenuWithANotice) {
   ASSERT_EQ(first.exitCode, 0) << first.err;
   ASSERT_NE(first.out.find("Money\tint\t"), std::string::npos) << first.out;
 
-  const std::string script = run.Write("s.txt", "2.0 print LoadFailure\n2.0 print PlayButton\n");
+  const std::string script = run.Write("s.txt", "2.0 print LoadFailure\n2.0 print NewGameButton\n");
   ProcessResult broken = RunBogwood({"--headless", "--assets", data.root(), "--data-dir", store, "--scene", "Level2",
                                      "--script", script, "--seconds", "3", "--log", run.File("log.txt"),
                                      "--print-store"});
@@ -131,7 +131,7 @@ TEST(GameData, ALevelThatCannotLoadReturnsToTheMenuWithANotice) {
   EXPECT_NE(broken.err.find("scenes/level2.scene: line 1"), std::string::npos) << broken.err;
   const std::string log = ReadFile(run.File("log.txt"));
   EXPECT_NE(log.find("print LoadFailure active=1 text=\"That scene could not be loaded"), std::string::npos) << log;
-  EXPECT_NE(log.find("print PlayButton active=1"), std::string::npos) << log;
+  EXPECT_NE(log.find("print NewGameButton active=1"), std::string::npos) << log;
   EXPECT_EQ(broken.out, first.out) << "the store is untouched";
 }
 

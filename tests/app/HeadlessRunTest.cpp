@@ -14,18 +14,30 @@
 namespace bw::test {
 namespace {
 
+// A fresh store, from the start screen: the main menu's level select into level 1's first stage,
+// finished and gone on from. The menu's first start has written the default settings (the
+// quality it picks depends on the machine).
 TEST(HeadlessRun, FinishingStageZeroAndGoingOnRecordsProgressAndMoney) {
   TempDir dir;
-  std::string script = dir.Write("s.txt", "1.0 key n\n2.0 press NextLevel\n");
-  ProcessResult r = RunBogwood({"--headless", "--data-dir", dir.File("data"), "--script", script, "--seconds", "4",
+  std::string script = dir.Write("s.txt", "1.0 press NewGameButton\n1.5 press 0\n3.0 key n\n4.0 press NextLevel\n");
+  ProcessResult r = RunBogwood({"--headless", "--data-dir", dir.File("data"), "--script", script, "--seconds", "6",
                                 "--log", dir.File("log.txt"), "--print-store"});
   ASSERT_EQ(r.exitCode, 0) << r.err;
-  EXPECT_EQ(r.out,
+  std::string store = r.out;
+  const size_t quality = store.find("Qlty\tint\t");
+  ASSERT_NE(quality, std::string::npos) << store;
+  EXPECT_TRUE(store[quality + 9] >= '0' && store[quality + 9] <= '3') << store;
+  store.erase(quality, store.find('\n', quality) + 1 - quality);
+  EXPECT_EQ(store,
             "Level1\tint\t1\n"
             "LoadLevel\tint\t2\n"
             "Money\tint\t800\n"
             "PlayedLastlevel\tint\t2\n"
-            "Stage\tint\t1\n");
+            "Sens\tfloat\t0.5\n"
+            "Stage\tint\t1\n"
+            "Steer\tint\t0\n"
+            "Vbr\tint\t1\n"
+            "Vlm\tint\t0\n");
   // The loading scene names the build index it loads, once per pass through it.
   std::string log = ReadFile(dir.File("log.txt"));
   size_t first = log.find("[info] 2\n");
@@ -109,8 +121,8 @@ TEST(HeadlessRun, PrintDescribesObjectsAndTheirControls) {
                                  "3.0 print totalt\n"
                                  "3.0 print NextLevel\n"
                                  "3.0 print NoSuchThing\n");
-  ProcessResult r = RunBogwood({"--headless", "--data-dir", dir.File("data"), "--script", script, "--seconds", "3.5",
-                                "--log", dir.File("log.txt")});
+  ProcessResult r = RunBogwood({"--headless", "--scene", "Level1", "--data-dir", dir.File("data"), "--script", script,
+                                "--seconds", "3.5", "--log", dir.File("log.txt")});
   ASSERT_EQ(r.exitCode, 0) << r.err;
   std::string log = ReadFile(dir.File("log.txt"));
   for (const char* line : {"print NextLevel active=0", "print totalt active=1 text=\"Total : 800\"",
@@ -159,7 +171,8 @@ TEST(HeadlessRun, KillingTheProcessNeverLeavesAnUnreadableStore) {
   int previousMoney = 0;
   for (int run = 0; run < 20; ++run) {
     ProcessResult killed =
-        RunBogwoodAndKill({"--headless", "--data-dir", data, "--script", script, "--seconds", "480"}, killAt(rng));
+        RunBogwoodAndKill({"--headless", "--scene", "Level1", "--data-dir", data, "--script", script, "--seconds", "480"},
+                          killAt(rng));
     EXPECT_EQ(killed.signal, SIGKILL) << "run " << run << " ended before the kill: " << killed.err;
 
     Log log;
