@@ -286,7 +286,8 @@ TypeBuilder<C> TypeRegistry::Component(std::string name) {
 template <class C>
 TypeBuilder<C> TypeRegistry::Extend() {
   auto it = byType_.find(typeid(C));
-  if (it == byType_.end()) throw std::logic_error(std::string("extending a type not registered: ") + typeid(C).name());
+  if (it == byType_.end())
+    throw std::logic_error(std::string("extending a type not registered: ") + typeid(C).name());
   return TypeBuilder<C>(*this, *it->second);
 }
 

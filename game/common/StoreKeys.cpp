@@ -20,7 +20,8 @@ constexpr std::array kNumberedKeys = {
 };
 
 bool AllDigits(std::string_view s) {
-  return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+  const auto digit = [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; };
+  return !s.empty() && std::all_of(s.begin(), s.end(), digit);
 }
 
 }  // namespace

@@ -151,8 +151,10 @@ void GameSaver::Restore() {
   Player->SetPosition(truckPose.position);
   Player->SetLocalEulerAngles(truckPose.angles);
   for (const TrailerPlacement& p : placements) {
-    p.trailer->SetLocalPosition(p.pose.position);
-    p.trailer->SetLocalEulerAngles(p.pose.angles);
+    if (Transform* trailer = p.trailer.get()) {
+      trailer->SetLocalPosition(p.pose.position);
+      trailer->SetLocalEulerAngles(p.pose.angles);
+    }
   }
   // Just enough that every wheel rests on its springs.
   if (const float buried = DeepestBuriedWheel(world(), *Player); buried > 0.f)

@@ -50,7 +50,7 @@ class GameSaver : public ComponentOf<GameSaver> {
   // Puts the truck and its trailers back; runs in the first frame, game time stopped since Start.
   void Restore();
   struct TrailerPlacement {
-    Transform* trailer;
+    Ref<Transform> trailer;
     SavedPose pose;
   };
   // Where the checkpoint puts each of these trailers; those it does not name keep their pose.

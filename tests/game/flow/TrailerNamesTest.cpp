@@ -52,8 +52,8 @@ TEST(TrailerNames, TheDataCheckRefusesTrailersNamedLikeStoreKeysOrLikeEachOther)
                                 c.name + "\", a key the game stores"),
               c.refused);
   }
-  EXPECT_TRUE(Names(faults, "prefabs/twins.prefab: Twins/Frame/Cart: ZVC_TruckTrailer: another trailer under \"Twins\""))
-      << faults.size() << " lines";
+  EXPECT_TRUE(
+      Names(faults, "prefabs/twins.prefab: Twins/Frame/Cart: ZVC_TruckTrailer: another trailer under \"Twins\""));
   EXPECT_FALSE(Names(faults, "prefabs/twins.prefab: Twins/Cart:"));
 }
 
