@@ -13,12 +13,15 @@
 #include "game/flow/FailZone.h"
 #include "game/flow/FinishTallyOnShow.h"
 #include "game/flow/GameEngine.h"
+#include "game/flow/GameSaver.h"
 #include "game/flow/LevelFinisher.h"
 #include "game/flow/LoadNextLevel.h"
 #include "game/flow/Loading.h"
 #include "game/flow/Options.h"
 #include "game/story/LangTable.h"
 #include "game/story/TranslateOptions.h"
+#include "game/flow/TrailerNames.h"
+#include "vehicle/ZVC_TruckTrailer.h"
 
 namespace bw::content {
 
@@ -56,6 +59,7 @@ void RegisterGameEngine(TypeRegistry& types) {
       .Field("reloadObj", &G::reloadObj)
       .Field("TempTexture", &G::TempTexture)
       .Field("failCause", &G::failCause)
+      .Field("failReload", &G::failReload)
       .Method("MenuToggle", &G::MenuToggle)
       .Method("FinishStage", &G::FinishStage)
       .Method("LevelFailed", static_cast<void (G::*)()>(&G::LevelFailed))
@@ -126,11 +130,37 @@ void RegisterOptions(TypeRegistry& types) {
       });
 }
 
+// The checkpoint: every field is the saver's own state, shown by printouts. Trailer names become
+// store keys, so the data check refuses names the store already uses.
+void RegisterGameSaver(TypeRegistry& types) {
+  using S = GameSaver;
+  types.Component<S>("GameSaver")
+      .Field("SavePos", &S::SavePos)
+      .Field("SaveAngle", &S::SaveAngle)
+      .Field("Player", &S::Player)
+      .Field("timer", &S::timer)
+      .Field("savetimer", &S::savetimer)
+      .Field("CanSave", &S::CanSave)
+      .Field("myTrailers", &S::myTrailers)
+      .Field("stored", &S::stored)
+      .Field("posx", &S::posx)
+      .Field("posy", &S::posy)
+      .Field("posz", &S::posz)
+      .Field("rotx", &S::rotx)
+      .Field("roty", &S::roty)
+      .Field("rotz", &S::rotz)
+      .Field("names", &S::names);
+  types.Extend<vehicle::ZVC_TruckTrailer>().Check([](const vehicle::ZVC_TruckTrailer& trailer, ReadContext& ctx) {
+    for (const std::string& fault : TrailerNameFaults(trailer)) ctx.Error(fault);
+  });
+}
+
 }  // namespace
 
 void RegisterFlowTypes(TypeRegistry& types) {
   RegisterGameEngine(types);
   RegisterOptions(types);
+  RegisterGameSaver(types);
 
   types.Component<CallAndShowInterstitial>("CallAndShowInterstitial")
       .Field("whatDo", &CallAndShowInterstitial::whatDo)

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -73,6 +74,10 @@ class TypeRegistry {
  public:
   template <class C>
   TypeBuilder<C> Component(std::string name);
+  // A type registered earlier, for more checks (or fields, methods): rules that a layer above
+  // adds to a lower layer's component. Throws when the type is not registered.
+  template <class C>
+  TypeBuilder<C> Extend();
 
   void Generator(std::string name, std::function<void(GenerateContext&)> run, bool visual = false);
   // A maker of resources of type T from parameters, named in data as {"generate": name, ...}.
@@ -276,6 +281,14 @@ TypeBuilder<C> TypeRegistry::Component(std::string name) {
   byName_[std::move(name)] = &info;
   byType_[typeid(C)] = &info;
   return TypeBuilder<C>(*this, info);
+}
+
+template <class C>
+TypeBuilder<C> TypeRegistry::Extend() {
+  auto it = byType_.find(typeid(C));
+  if (it == byType_.end())
+    throw std::logic_error(std::string("extending a type not registered: ") + typeid(C).name());
+  return TypeBuilder<C>(*this, *it->second);
 }
 
 template <class T>

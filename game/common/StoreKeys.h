@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace bw::game {
 
@@ -40,5 +41,10 @@ inline constexpr const char* kInAd = "InAd";
 
 // A prefix key with a number appended: Numbered("Level", 2) == "Level2".
 inline std::string Numbered(const char* prefix, int n) { return prefix + std::to_string(n); }
+
+// Whether the game keeps a value under this name: one of the keys above, or a numbered one
+// ("Level3", "TPX0"). Names that scene content turns into keys (the checkpoint's trailer names)
+// must not be one of these. A new key above belongs in its list too.
+bool IsGameKey(std::string_view name);
 
 }  // namespace bw::game

@@ -115,6 +115,7 @@ Routine GameEngine::FailAfterDelay() {
   Show(FailedObj, true);
   Show(ResumeLevel, false);
   MenuToggle();
+  Show(failReload, world().store().HasKey(keys::kPPX));
 }
 
 void GameEngine::OptionsTogge() {

@@ -51,6 +51,8 @@ class GameEngine : public ComponentOf<GameEngine> {
   std::shared_ptr<Texture> TempTexture;
   // The failure panel's line that names why the stage failed; left alone when no cause is given.
   Ref<Text> failCause;
+  // The failure panel's own reload-checkpoint control: the panel covers the menu's.
+  Ref<GameObject> failReload;
 
   void Start() override;
   void Update() override;

@@ -124,8 +124,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, FinishProgressTest,
                                            ProgressCase{2, 2, 3, 2, 3}));
 
 TEST_F(GameEngineTest, FinishLocksTheMenuAndShowsTheNextControlAfterHalfASecondOfRealTime) {
-  level.store().SetFloat("PPX", 1.f);  // a checkpoint exists, yet the finish panel never offers it
   GameEngine& engine = level.StartLevel();
+  level.store().SetFloat("PPX", 1.f);  // a checkpoint exists, yet the finish panel never offers it
   PressKey("n");
   EXPECT_TRUE(level.Shown("Menu"));
   EXPECT_TRUE(level.Shown("PassedObj"));
@@ -162,8 +162,8 @@ TEST_F(GameEngineTest, FinishTallyCreditsTheNetAndWritesTheFourLines) {
 }
 
 TEST_F(GameEngineTest, FailureOpensTheLockedMenuAfterTwoSecondsOfGameTime) {
-  level.store().SetFloat("PPX", 1.f);
   GameEngine& engine = level.StartLevel();
+  level.store().SetFloat("PPX", 1.f);  // written during the stage: a level start drops it
   engine.LevelFailed();
   level.tw.RunFor(1.9);
   EXPECT_FALSE(level.Shown("FailedObj"));
