@@ -1,6 +1,7 @@
 #include "game/flow/MainMenu.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 #include "engine/audio/AudioSystem.h"
@@ -69,9 +70,21 @@ void MainMenu::FirstRun() {
 }
 
 void MainMenu::ApplyStoredSettings() {
-  const Store& store = world().store();
+  Store& store = world().store();
   ApplyQuality(store.GetInt(keys::kQlty));
   world().audio().SetPaused(store.GetInt(keys::kVlm) == 1);
+  // The options panel shows the wheel for a method it does not know, while the truck would tilt;
+  // putting the wheel in the store makes both say the same.
+  if (store.HasKey(keys::kSteer)) {
+    constexpr int kFraction = std::numeric_limits<int>::min();  // what an int read of a float gives here
+    const int steer = store.GetInt(keys::kSteer, kFraction);
+    if (steer < 0 || steer > 2) {
+      world().log().Warning((steer == kFraction ? std::string("Steer holds a fraction")
+                                                : "Steer " + std::to_string(steer) + " is no steering method") +
+                            "; the wheel is used");
+      store.SetInt(keys::kSteer, 0);
+    }
+  }
 }
 
 void MainMenu::ApplyQuality(int level) {

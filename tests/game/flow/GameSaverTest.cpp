@@ -319,6 +319,7 @@ TEST(GameSaverLevel, TheFailurePanelOffersItsOwnReloadOnlyWithACheckpoint) {
     test::LevelFixture level;
     GameEngine& engine = level.StartLevel();
     if (checkpoint) level.store().SetFloat("PPX", 1.f);
+    level.store().SetInt("LoadLevel", scenes::kFirstLevel);  // as the way into the level left it
     engine.LevelFailed();
     level.tw.RunFor(2.2);
     ASSERT_TRUE(level.Shown("FailedObj"));

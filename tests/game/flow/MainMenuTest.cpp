@@ -396,6 +396,12 @@ TEST_F(MainMenuTest, OddStoredValuesAreNamedOnceAndOpenNothingUnreached) {
          t.StageButton("StageOverview", 1, 0).button->Press();
          EXPECT_EQ(t.store().GetInt("LoadLevel"), 2);
        }},
+      {"a steering method past the last", [](Store& s) { s.SetInt("Steer", 7); },
+       "Steer 7 is no steering method; the wheel is used",
+       [](MainMenuTest& t) { EXPECT_EQ(t.store().GetInt("Steer", -1), 0); }},
+      {"a steering method a fraction", [](Store& s) { s.SetFloat("Steer", 1.5f); },
+       "Steer holds a fraction; the wheel is used",
+       [](MainMenuTest& t) { EXPECT_EQ(t.store().GetInt("Steer", -1), 0); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
