@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "content/visuals/PaintedTexture.h"
 #include "content/visuals/ValueNoise.h"
 #include "engine/core/Math.h"
 
@@ -32,27 +33,6 @@ float Grain(int x, int y, std::uint32_t seed) {
   h *= 0x5bd1e995U;
   h ^= h >> 15;
   return static_cast<float>(h & 0xFFFFU) / 65535.f;
-}
-
-// Fills a w x h texture, top row first, from paint(x, y) -> colour.
-template <class Paint>
-std::shared_ptr<Texture> Painted(std::string name, int w, int h, Paint paint) {
-  auto t = std::make_shared<Texture>();
-  t->name = std::move(name);
-  t->width = w;
-  t->height = h;
-  t->rgba.resize(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
-  auto byte = [](float v) { return static_cast<unsigned char>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); };
-  unsigned char* p = t->rgba.data();
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x, p += 4) {
-      const Color c = paint(x, y);
-      p[0] = byte(c.r);
-      p[1] = byte(c.g);
-      p[2] = byte(c.b);
-      p[3] = byte(c.a);
-    }
-  return t;
 }
 
 // Noise seeds move with a look's seed; seed 0 keeps each texture's own numbers.

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "content/visuals/PaintedTexture.h"
 #include "engine/core/Math.h"
 
 namespace bw::content {
@@ -245,25 +246,14 @@ Color Radio(Vector2 p) {
 
 std::shared_ptr<Texture> PortraitTexture(PortraitOf who) {
   Color (*paint)(Vector2) = who == PortraitOf::Tolven ? &Tolven : who == PortraitOf::Remza ? &Remza : &Radio;
-  auto t = std::make_shared<Texture>();
-  t->name = who == PortraitOf::Tolven ? "PortraitTolven" : who == PortraitOf::Remza ? "PortraitRemza" : "PortraitRadio";
-  t->width = t->height = kSize;
-  t->rgba.resize(static_cast<size_t>(kSize) * kSize * 4);
-  auto byte = [](float v) { return static_cast<unsigned char>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); };
-  unsigned char* out = t->rgba.data();
-  for (int y = 0; y < kSize; ++y)
-    for (int x = 0; x < kSize; ++x, out += 4) {
-      const Vector2 p{(static_cast<float>(x) + 0.5f) * kPixel - 1.f, 1.f - (static_cast<float>(y) + 0.5f) * kPixel};
-      const Color c = paint(p);
-      // A thin dark frame keeps the picture apart from whatever lies behind the panel.
-      const bool frame = x < 2 || y < 2 || x >= kSize - 2 || y >= kSize - 2;
-      const float f = frame ? 0.25f : 1.f;
-      out[0] = byte(c.r * f);
-      out[1] = byte(c.g * f);
-      out[2] = byte(c.b * f);
-      out[3] = 255;
-    }
-  return t;
+  const char* name = who == PortraitOf::Tolven ? "PortraitTolven" : who == PortraitOf::Remza ? "PortraitRemza" : "PortraitRadio";
+  return PaintedSquare(name, kSize, [paint](Vector2 p, int x, int y) {
+    const Color c = paint(p);
+    // A thin dark frame keeps the picture apart from whatever lies behind the panel.
+    const bool frame = x < 2 || y < 2 || x >= kSize - 2 || y >= kSize - 2;
+    const float f = frame ? 0.25f : 1.f;
+    return Color(c.r * f, c.g * f, c.b * f, 1.f);
+  });
 }
 
 }  // namespace bw::content

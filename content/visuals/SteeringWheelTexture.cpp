@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content/visuals/PaintedTexture.h"
 #include "engine/core/Math.h"
 
 namespace bw::content {
@@ -72,23 +73,7 @@ Color PixelAt(Vector2 p) {
 }  // namespace
 
 std::shared_ptr<Texture> SteeringWheelTexture() {
-  auto t = std::make_shared<Texture>();
-  t->name = "SteeringWheel";
-  t->width = t->height = kSize;
-  t->rgba.resize(static_cast<size_t>(kSize) * kSize * 4);
-  auto byte = [](float v) { return static_cast<unsigned char>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); };
-  unsigned char* out = t->rgba.data();
-  for (int y = 0; y < kSize; ++y)
-    for (int x = 0; x < kSize; ++x, out += 4) {
-      // Top row first, y up in picture units.
-      const Vector2 p{(static_cast<float>(x) + 0.5f) * kPixel - 1.f, 1.f - (static_cast<float>(y) + 0.5f) * kPixel};
-      const Color c = PixelAt(p);
-      out[0] = byte(c.r);
-      out[1] = byte(c.g);
-      out[2] = byte(c.b);
-      out[3] = byte(c.a);
-    }
-  return t;
+  return PaintedSquare("SteeringWheel", kSize, [](Vector2 p, int, int) { return PixelAt(p); });
 }
 
 }  // namespace bw::content
