@@ -111,11 +111,21 @@ TEST(AdRouting, ABrokenRecordIsOneErrorLineAndEveryPressAsksForTheAnywhereAd) {
     EXPECT_EQ(w.host->calls(), kAnywhere);
     EXPECT_EQ(w.tw->log().Count("btnManager.json", LogLevel::Error), 1);
   }
-  AdWorld sound(R"({"按钮列表": {"游戏操作的按钮": ["Play"]}})");
+  AdWorld sound(R"({"关闭Log": true, "按钮列表": {"游戏操作的按钮": ["Play"]}})");
   sound.StartManager();
   ShowADManager::ClickEvent(*sound.tw, "Play");
   EXPECT_EQ(sound.host->calls(), (Calls{{"ShowADOnPlay", {}}}));
   EXPECT_EQ(sound.tw->log().Count("btnManager.json", LogLevel::Error), 0);
+}
+
+TEST(AdRouting, TheClickTipIsLoggedUnlessTheRecordClosesTheLog) {
+  for (bool closed : {false, true}) {
+    SCOPED_TRACE(closed ? "closed" : "open");
+    AdWorld w(std::string(R"({"关闭Log": )") + (closed ? "true" : "false") + "}");
+    w.StartManager();
+    ShowADManager::ShowClickTipe(*w.tw, "pressed Play");
+    EXPECT_EQ(w.tw->log().Count("pressed Play", LogLevel::Info), closed ? 0 : 1);
+  }
 }
 
 Button& AddButton(Scene& scene, const char* name, bool active = true) {
