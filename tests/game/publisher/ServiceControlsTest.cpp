@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <string>
@@ -237,7 +238,7 @@ TEST(ServiceSetUp, AuthoringGivesTheStandardNameCaptionAndLabelStyle) {
 // The promotion holder started once per start of the game, on the store those starts share.
 class PromotionTest : public ::testing::Test {
  public:
-  GameObject& Start() {
+  void Start() {
     test::TestWorld tw(storePath);
     GameObject& holder = tw->CreateGameObject("InAd");
     GameObject& panel = tw->CreateGameObject("InAdPanel", &holder.transform());
@@ -246,7 +247,6 @@ class PromotionTest : public ::testing::Test {
     tw.Step();
     shownAtStart.push_back(panel.activeSelf());
     stored.push_back(tw->store().GetInt(keys::kInAd, -99));
-    return panel;
   }
   std::string storePath = ::testing::TempDir() + "promotion-" +
                           ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".db";
