@@ -4,6 +4,7 @@
 #include "content/types/AutopilotTypes.h"
 #include "content/types/ContentTypes.h"
 #include "content/types/GameTypeParts.h"
+#include "content/types/ServiceTypes.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Texture.h"
 #include "engine/render/QualitySettings.h"
@@ -189,6 +190,7 @@ void RegisterGameTypes(TypeRegistry& types) {
   RegisterTutorialTypes(types);
   RegisterAutopilotTypes(types);
   RegisterAdTypes(types);
+  RegisterServiceTypes(types);
 }
 
 }  // namespace bw::content
