@@ -1,5 +1,6 @@
 #include "content/types/GameTypeParts.h"
 #include "engine/physics/WheelCollider.h"
+#include "engine/ui/Image.h"
 #include "game/terrain/MudEsle.h"
 #include "game/terrain/VertexEditWater.h"
 #include "game/terrain/VertexEditer.h"
@@ -18,10 +19,14 @@ void RegisterTerrainTypes(TypeRegistry& types) {
       .Field("Camur", &ZVC_WheelCollider::Camur)
       .Field("maxClods", &ZVC_WheelCollider::maxClods);
   types.Component<WheelMudder>("WheelMudder").Field("body", &WheelMudder::body);
-  // The surfaces and the screen splash keep only what the wheels' pushes leave in them.
   types.Component<VertexEditer>("VertexEditer");
   types.Component<VertexEditWater>("VertexEditWater");
-  types.Component<WaterEffectEngine>("WaterEffectEngine");
+  types.Component<WaterEffectEngine>("WaterEffectEngine")
+      .Field("RainCanvas", &WaterEffectEngine::RainCanvas)
+      .Field("RainObj", &WaterEffectEngine::RainObj)
+      .Field("Density", &WaterEffectEngine::Density)
+      .Field("MudSplash", &WaterEffectEngine::MudSplash);
+  types.Component<RainDrop>("RainDrop").Field("life", &RainDrop::life).Field("slide", &RainDrop::slide);
   types.Component<MudEsle>("MudEsle");
 }
 
