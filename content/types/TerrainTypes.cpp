@@ -1,7 +1,10 @@
 #include "content/types/GameTypeParts.h"
 #include "engine/physics/WheelCollider.h"
 #include "engine/ui/Image.h"
+#include "game/terrain/CoverAPI.h"
 #include "game/terrain/MudEsle.h"
+#include "game/terrain/RainArea.h"
+#include "game/terrain/SandParticler.h"
 #include "game/terrain/VertexEditWater.h"
 #include "game/terrain/VertexEditer.h"
 #include "game/terrain/WaterEffectEngine.h"
@@ -28,6 +31,12 @@ void RegisterTerrainTypes(TypeRegistry& types) {
       .Field("MudSplash", &WaterEffectEngine::MudSplash);
   types.Component<RainDrop>("RainDrop").Field("life", &RainDrop::life).Field("slide", &RainDrop::slide);
   types.Component<MudEsle>("MudEsle");
+  types.Component<RainArea>("RainArea");
+  types.Component<SandParticler>("SandParticler").Field("emitPerRpm", &SandParticler::emitPerRpm);
+  types.Component<CoverAPI>("CoverAPI")
+      .Field("coverTime", &CoverAPI::coverTime)
+      .Field("autoStart", &CoverAPI::autoStart)
+      .Method("SetSnow", &CoverAPI::SetSnow);
 }
 
 }  // namespace bw::content

@@ -1,5 +1,6 @@
 #include "game/terrain/SurfaceMesh.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/render/MeshFilter.h"
@@ -21,12 +22,9 @@ Vector3 SurfaceFrame::ToLocal(Vector3 world) const {
   return {div(v.x, scale.x), div(v.y, scale.y), div(v.z, scale.z)};
 }
 
-bool SurfaceFrame::upright() const {
-  const Vector3 up = rotation * Vector3::up();
-  return std::fabs(up.x) < 1e-4f && std::fabs(up.z) < 1e-4f && up.y > 0.f;
+float SurfaceFrame::minScale() const {
+  return std::min({std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)});
 }
-
-float SurfaceFrame::minFlatScale() const { return std::min(std::fabs(scale.x), std::fabs(scale.z)); }
 
 bool SurfaceMesh::Take(MeshFilter& filter, const SurfaceFrame& frame) {
   Mesh& mesh = filter.mesh();

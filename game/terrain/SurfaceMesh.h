@@ -25,11 +25,9 @@ struct SurfaceFrame {
   static SurfaceFrame Of(const Transform& t);
   Vector3 ToWorld(Vector3 local) const { return position + rotation * Vector3::Scale(scale, local); }
   Vector3 ToLocal(Vector3 world) const;
-  // Turned about the vertical only, so local heights are world heights and the grid's
-  // horizontal distances bound the world ones.
-  bool upright() const;
-  // The least horizontal stretch from local to world.
-  float minFlatScale() const;
+  // The least stretch from local to world along any axis: a local distance times this never
+  // exceeds the world distance, however the surface is turned.
+  float minScale() const;
 };
 
 // The editable copy of a deformable surface's mesh: its vertices, each vertex's starting world

@@ -40,9 +40,9 @@ int VertexEditer::NearestVertex(Vector3 world) const {
   const SurfaceFrame frame = SurfaceFrame::Of(transform());
   const auto& v = surface_.vertices();
   auto distance = [&](int i) { return SquaredDistance(frame.ToWorld(v[static_cast<size_t>(i)]), world); };
-  if (useGrid && frame.upright()) {
+  if (useGrid) {
     const Vector3 local = frame.ToLocal(world);
-    return surface_.grid().Nearest(local.x, local.z, frame.minFlatScale(), distance);
+    return surface_.grid().Nearest(local.x, local.z, frame.minScale(), distance);
   }
   int best = -1;
   float bestDistance = 0;
@@ -102,7 +102,7 @@ void VertexEditer::Press(const SurfaceFrame& frame) {
   surface_.SetLocalHeight(currentVertex, frame.ToLocal({0.f, tpos.y - radius, 0.f}).y);
   const Vector3 forward = mywhel->forward();
   const Vector3 pressed = v[cv];
-  if (useGrid && frame.upright()) {
+  if (useGrid) {
     surface_.grid().ForEachNear(pressed.x, pressed.z, kRidgeReach,
                                 [&](int i) { Ridge(frame, currentVertex, forward, i); });
   } else {

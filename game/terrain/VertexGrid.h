@@ -28,8 +28,8 @@ class VertexGrid {
   }
 
   // The index with the least distance(index), the lowest index on a tie, visiting buckets in
-  // rings about (x, z). `flatScale` turns local horizontal distances into the units of
-  // `distance` (squared), which must never be below the squared horizontal distance so scaled.
+  // rings about (x, z). `distance` is a squared distance that is never below the squared local
+  // horizontal distance times `flatScale`, squared: that bound is what lets outer rings go unseen.
   template <class D>
   int Nearest(float x, float z, float flatScale, D distance) const {
     if (empty()) return -1;
