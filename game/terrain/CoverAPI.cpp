@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Renderer.h"
 
 namespace bw::game {
 
@@ -27,7 +28,8 @@ void CoverAPI::Update() {
 void CoverAPI::SetSnow(float value) {
   auto* renderer = GetComponent<MeshRenderer>();
   if (!renderer || renderer->sharedMaterials().empty()) {
-    if (!complained_) world().log().Warning("CoverAPI on '" + name() + "' has no material to snow on.");
+    // An undrawn world has no renderers at all; only a drawn one missing its material is odd.
+    if (!complained_ && world().FindService<Renderer>()) world().log().Warning("CoverAPI on '" + name() + "' has no material to snow on.");
     complained_ = true;
     return;
   }

@@ -3,6 +3,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshFilter.h"
+#include "engine/render/Renderer.h"
 
 namespace bw::game {
 
@@ -10,7 +11,8 @@ void VertexEditWater::Start() {
   started_ = true;
   currentVertex = -1;
   auto* filter = GetComponent<MeshFilter>();
-  if (!filter || !surface_.Take(*filter, SurfaceFrame::Of(transform())))
+  // A world that is not drawn has no meshes to swell: nothing to say then.
+  if ((!filter || !surface_.Take(*filter, SurfaceFrame::Of(transform()))) && world().FindService<Renderer>())
     world().log().Warning("VertexEditWater on '" + name() + "' has no mesh vertices; it does not swell.");
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/core/World.h"
 #include "engine/render/MeshFilter.h"
+#include "engine/render/Renderer.h"
 
 namespace bw::game {
 
@@ -24,9 +25,9 @@ void VertexEditer::Start() {
   started_ = true;
   currentVertex = -1;
   auto* filter = GetComponent<MeshFilter>();
-  if (!filter || !surface_.Take(*filter, SurfaceFrame::Of(transform()))) {
+  // A world that is not drawn has no meshes to press: nothing to say then.
+  if ((!filter || !surface_.Take(*filter, SurfaceFrame::Of(transform()))) && world().FindService<Renderer>()) {
     world().log().Warning("VertexEditer on '" + name() + "' has no mesh vertices; wheels leave no tracks in it.");
-    complained_ = true;
   }
 }
 

@@ -40,7 +40,6 @@ class VertexEditer : public ComponentOf<VertexEditer> {
 
   SurfaceMesh surface_;
   bool started_ = false;
-  bool complained_ = false;
 };
 
 }  // namespace bw::game
