@@ -29,7 +29,7 @@ using namespace bw;
 void BM_MudPush(benchmark::State& state, bool grid) {
   World world(WorldOptions{":memory:", 1, false, false});
   GameObject& bed = world.CreateGameObject("MudSurface");
-  bed.AddComponent<MeshFilter>().SetSharedMesh(content::MudBedMesh::Build(12.8f, 12.8f, 0.2f, 0.3f, 0.12f, 4.f, 501));
+  bed.AddComponent<MeshFilter>().SetSharedMesh(content::MudBedMesh::Build(12.8f, 12.8f, 0.2f, 0.3f, 0.12f, 1.f, 4.f, 501));
   auto& surface = bed.AddComponent<game::VertexEditer>();
   surface.useGrid = grid;
   world.Frame(1.0 / 60);

@@ -51,8 +51,8 @@ void RegisterMeshGenerators(TypeRegistry& types) {
     const float halfX = ReadPositive(p, "halfX", 4.f), halfZ = ReadPositive(p, "halfZ", 4.f);
     const float spacing = std::max(ReadPositive(p, "spacing", 0.25f), 0.05f);
     const float depth = p.Get("depth", 0.3f), lumps = p.Get("lumps", 0.1f);
-    const float tile = ReadPositive(p, "tile", 4.f);
-    return MudBedMesh::Build(halfX, halfZ, spacing, depth, lumps, tile, ReadSeed(p, "seed", 1));
+    const float rim = ReadPositive(p, "rim", 1.f), tile = ReadPositive(p, "tile", 4.f);
+    return MudBedMesh::Build(halfX, halfZ, spacing, depth, lumps, rim, tile, ReadSeed(p, "seed", 1));
   });
   types.ResourceGenerator<Mesh>("Sheet", [](Params& p) {
     const float sizeX = ReadPositive(p, "sizeX", 10.f), sizeZ = ReadPositive(p, "sizeZ", 10.f);

@@ -8,8 +8,8 @@
 
 namespace bw::content {
 
-std::shared_ptr<Mesh> MudBedMesh::Build(float halfX, float halfZ, float spacing, float depth, float lumps, float tile,
-                                        std::uint32_t seed) {
+std::shared_ptr<Mesh> MudBedMesh::Build(float halfX, float halfZ, float spacing, float depth, float lumps, float rim,
+                                        float tile, std::uint32_t seed) {
   const ValueNoise bumps(seed, 8), wet(seed + 1, 8);
   const int nx = std::clamp(static_cast<int>(std::ceil(2.f * halfX / spacing)), 1, 512);
   const int nz = std::clamp(static_cast<int>(std::ceil(2.f * halfZ / spacing)), 1, 512);
@@ -20,9 +20,11 @@ std::shared_ptr<Mesh> MudBedMesh::Build(float halfX, float halfZ, float spacing,
     for (int i = 0; i <= nx; ++i) {
       const float x = (static_cast<float>(i) / nx - 0.5f) * 2.f * halfX;
       const float z = (static_cast<float>(j) / nz - 0.5f) * 2.f * halfZ;
-      const float rim = std::min({halfX - std::fabs(x), halfZ - std::fabs(z), 1.f});
+      // Smoothstep up from the edge, so the bed swells out of the ground instead of standing on it.
+      const float e = std::clamp(std::min(halfX - std::fabs(x), halfZ - std::fabs(z)) / std::max(rim, 1e-3f), 0.f, 1.f);
+      const float edge = e * e * (3.f - 2.f * e);
       const float bump = bumps.Fractal(x / 3.f + 8.f, z / 3.f + 8.f, 2);
-      const float y = rim * (depth + lumps * (bump - 0.5f));
+      const float y = edge * std::max(depth + lumps * (bump - 0.5f), 0.f);
       positions.push_back({x, y, z});
       uv.push_back({x / tile, z / tile});
       const float shade = 0.78f + 0.3f * wet.Fractal(x / 4.f + 8.f, z / 4.f + 8.f, 2);
