@@ -18,7 +18,7 @@ std::shared_ptr<Texture> ScreenDropTexture() {
     if (r > 1.f && !inTail) return Color{1, 1, 1, 0};
     const float rim = r <= 1.f ? std::clamp((r - 0.6f) / 0.4f, 0.f, 1.f) : 0.3f;
     const float glint = std::max(0.f, 1.f - std::hypot(bead.x + 0.35f, bead.y - 0.35f) / 0.25f);
-    const float a = 0.18f + 0.45f * rim + 0.35f * glint;
+    const float a = 0.3f + 0.5f * rim + 0.35f * glint;
     return Color{0.85f + 0.15f * glint, 0.92f + 0.08f * glint, 1.f, std::min(a, 0.9f)};
   });
 }
