@@ -9,6 +9,7 @@
 #include "content/visuals/LogPileMesh.h"
 #include "content/visuals/LumpMesh.h"
 #include "content/visuals/MeshBuilder.h"
+#include "content/visuals/MudBedMesh.h"
 #include "content/visuals/PatchMesh.h"
 #include "content/visuals/PineMesh.h"
 #include "content/visuals/SheetMesh.h"
@@ -45,6 +46,13 @@ void RegisterMeshGenerators(TypeRegistry& types) {
     const float lumps = p.Get("lumps", 0.1f);
     const float tile = ReadPositive(p, "tile", 4.f);
     return PatchMesh::Build(halfX, halfZ, lumps, tile, ReadSeed(p, "seed", 1));
+  });
+  types.ResourceGenerator<Mesh>("MudBed", [](Params& p) {
+    const float halfX = ReadPositive(p, "halfX", 4.f), halfZ = ReadPositive(p, "halfZ", 4.f);
+    const float spacing = std::max(ReadPositive(p, "spacing", 0.25f), 0.05f);
+    const float depth = p.Get("depth", 0.3f), lumps = p.Get("lumps", 0.1f);
+    const float rim = ReadPositive(p, "rim", 1.f), tile = ReadPositive(p, "tile", 4.f);
+    return MudBedMesh::Build(halfX, halfZ, spacing, depth, lumps, rim, tile, ReadSeed(p, "seed", 1));
   });
   types.ResourceGenerator<Mesh>("Sheet", [](Params& p) {
     const float sizeX = ReadPositive(p, "sizeX", 10.f), sizeZ = ReadPositive(p, "sizeZ", 10.f);

@@ -6,6 +6,7 @@
 #include "content/generators/ValueParams.h"
 #include "content/visuals/GeneratedTextures.h"
 #include "content/visuals/PortraitTextures.h"
+#include "content/visuals/ScreenWetTextures.h"
 #include "content/visuals/SteeringWheelTexture.h"
 #include "engine/core/Texture.h"
 #include "engine/scene/Params.h"
@@ -86,6 +87,8 @@ void RegisterTextureGenerators(TypeRegistry& types) {
   Plain(types, "TyreTread", &TyreTreadTexture);
   Plain(types, "TyreMud", &TyreMudTexture);
   Plain(types, "WaterRipple", &WaterRippleTexture);
+  Plain(types, "RainDrop", &ScreenDropTexture);
+  Plain(types, "MudSplash", &MudSplashTexture);
   Plain(types, "Fan", &FanTexture);
   Plain(types, "Temp", &TempTexture);
   Plain(types, "PointingHand", &PointingHandTexture);

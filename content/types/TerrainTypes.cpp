@@ -1,6 +1,10 @@
 #include "content/types/GameTypeParts.h"
 #include "engine/physics/WheelCollider.h"
+#include "engine/ui/Image.h"
+#include "game/terrain/CoverAPI.h"
 #include "game/terrain/MudEsle.h"
+#include "game/terrain/RainArea.h"
+#include "game/terrain/SandParticler.h"
 #include "game/terrain/VertexEditWater.h"
 #include "game/terrain/VertexEditer.h"
 #include "game/terrain/WaterEffectEngine.h"
@@ -18,11 +22,21 @@ void RegisterTerrainTypes(TypeRegistry& types) {
       .Field("Camur", &ZVC_WheelCollider::Camur)
       .Field("maxClods", &ZVC_WheelCollider::maxClods);
   types.Component<WheelMudder>("WheelMudder").Field("body", &WheelMudder::body);
-  // The surfaces and the screen splash keep only what the wheels' pushes leave in them.
   types.Component<VertexEditer>("VertexEditer");
   types.Component<VertexEditWater>("VertexEditWater");
-  types.Component<WaterEffectEngine>("WaterEffectEngine");
+  types.Component<WaterEffectEngine>("WaterEffectEngine")
+      .Field("RainCanvas", &WaterEffectEngine::RainCanvas)
+      .Field("RainObj", &WaterEffectEngine::RainObj)
+      .Field("Density", &WaterEffectEngine::Density)
+      .Field("MudSplash", &WaterEffectEngine::MudSplash);
+  types.Component<RainDrop>("RainDrop").Field("life", &RainDrop::life).Field("slide", &RainDrop::slide);
   types.Component<MudEsle>("MudEsle");
+  types.Component<RainArea>("RainArea");
+  types.Component<SandParticler>("SandParticler").Field("emitPerRpm", &SandParticler::emitPerRpm);
+  types.Component<CoverAPI>("CoverAPI")
+      .Field("coverTime", &CoverAPI::coverTime)
+      .Field("autoStart", &CoverAPI::autoStart)
+      .Method("SetSnow", &CoverAPI::SetSnow);
 }
 
 }  // namespace bw::content

@@ -27,4 +27,10 @@ void GlBuffer::Upload(unsigned int target, const void* data, std::size_t bytes, 
   glBufferSubData(target, 0, static_cast<GLsizeiptr>(bytes), data);
 }
 
+void GlBuffer::UploadRange(unsigned int target, std::size_t offset, const void* data, std::size_t bytes) {
+  glBindBuffer(target, id_);
+  if (bytes == 0 || offset + bytes > capacity_) return;
+  glBufferSubData(target, static_cast<GLintptr>(offset), static_cast<GLsizeiptr>(bytes), data);
+}
+
 }  // namespace bw

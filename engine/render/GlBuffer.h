@@ -18,6 +18,8 @@ class GlBuffer {
   std::size_t capacity() const { return capacity_; }
   // Binds to `target` and fills with `bytes`, reallocating only when the data outgrows it.
   void Upload(unsigned int target, const void* data, std::size_t bytes, bool dynamic);
+  // Binds to `target` and overwrites `bytes` at `offset`, which must lie within the capacity.
+  void UploadRange(unsigned int target, std::size_t offset, const void* data, std::size_t bytes);
 
  private:
   unsigned int id_ = 0;

@@ -37,22 +37,45 @@ GpuMesh::GpuMesh() {
   glBindVertexArray(0);
 }
 
-void GpuMesh::Upload(const Mesh& mesh) {
+namespace {
+
+std::vector<MeshVertex> Interleave(const Mesh& mesh, size_t first, size_t end) {
   const auto& pos = mesh.vertices();
   const auto& nrm = mesh.normals();
   const auto& uv = mesh.uv();
   const auto& col = mesh.colors();
-  std::vector<MeshVertex> verts(pos.size());
-  for (size_t i = 0; i < pos.size(); ++i) {
-    MeshVertex& v = verts[i];
+  std::vector<MeshVertex> verts(end - first);
+  for (size_t i = first; i < end; ++i) {
     const Vector3 n = i < nrm.size() ? nrm[i] : Vector3::up();
     const Vector2 t = i < uv.size() ? uv[i] : Vector2{0, 0};
     const Color c = i < col.size() ? col[i] : Color::white();
-    v = {{pos[i].x, pos[i].y, pos[i].z},
-         {n.x, n.y, n.z},
-         {t.x, t.y},
-         {Unit(c.r), Unit(c.g), Unit(c.b), Unit(c.a)}};
+    verts[i - first] = {{pos[i].x, pos[i].y, pos[i].z},
+                        {n.x, n.y, n.z},
+                        {t.x, t.y},
+                        {Unit(c.r), Unit(c.g), Unit(c.b), Unit(c.a)}};
   }
+  return verts;
+}
+
+}  // namespace
+
+void GpuMesh::UploadVertices(const Mesh& mesh, int first, int end) {
+  if (mesh.vertexCount() != vertexCount_) {
+    Upload(mesh);
+    return;
+  }
+  first = std::clamp(first, 0, vertexCount_);
+  end = std::clamp(end, first, vertexCount_);
+  if (first == end) return;
+  const auto verts = Interleave(mesh, static_cast<size_t>(first), static_cast<size_t>(end));
+  vertices_.UploadRange(GL_ARRAY_BUFFER, static_cast<size_t>(first) * sizeof(MeshVertex), verts.data(),
+                        verts.size() * sizeof(MeshVertex));
+}
+
+void GpuMesh::Upload(const Mesh& mesh) {
+  const auto& pos = mesh.vertices();
+  const std::vector<MeshVertex> verts = Interleave(mesh, 0, pos.size());
+  vertexCount_ = static_cast<int>(pos.size());
 
   std::vector<std::uint32_t> indices;
   ranges_.clear();

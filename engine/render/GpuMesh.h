@@ -34,6 +34,9 @@ class GpuMesh {
 
   // Triangles with an index past the vertices are left out rather than handed to the driver.
   void Upload(const Mesh& mesh);
+  // Refreshes vertices [first, end) of a mesh uploaded before with the same vertex count.
+  void UploadVertices(const Mesh& mesh, int first, int end);
+  int vertexCount() const { return vertexCount_; }
   // Geometry rebuilt every frame (particles, lines): one range, reusing the buffers.
   void Stream(const std::vector<MeshVertex>& vertices, const std::vector<std::uint32_t>& indices);
 
@@ -52,6 +55,7 @@ class GpuMesh {
   GlBuffer indices_;
   std::vector<Range> ranges_;
   int uploads_ = 0;
+  int vertexCount_ = 0;
 };
 
 }  // namespace bw

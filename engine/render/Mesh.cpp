@@ -1,5 +1,7 @@
 #include "engine/render/Mesh.h"
 
+#include <algorithm>
+
 namespace bw {
 
 namespace {
@@ -28,6 +30,36 @@ void Mesh::SetVertices(std::vector<Vector3> vertices) {
   vertices_ = std::move(vertices);
   RecalculateBounds();
   Changed();
+}
+
+void Mesh::MoveVertex(int index, Vector3 position) {
+  if (index < 0 || index >= vertexCount()) return;
+  vertices_[static_cast<size_t>(index)] = position;
+  bounds_.Encapsulate(position);
+  Edited(index);
+}
+
+void Mesh::SetNormal(int index, Vector3 normal) {
+  if (index < 0 || index >= vertexCount()) return;
+  // A mesh without normals draws them as up; give it the stream before editing one entry.
+  if (normals_.size() != vertices_.size()) normals_.resize(vertices_.size(), Vector3::up());
+  normals_[static_cast<size_t>(index)] = normal;
+  Edited(index);
+}
+
+void Mesh::Edited(int index) {
+  if (edited_.empty()) {
+    edited_ = {index, index + 1};
+  } else {
+    edited_.first = std::min(edited_.first, index);
+    edited_.end = std::max(edited_.end, index + 1);
+  }
+  ++version_;
+}
+
+void Mesh::ClearEditedSpan() {
+  edited_ = {};
+  editsBase_ = version_;
 }
 
 void Mesh::SetNormals(std::vector<Vector3> normals) {

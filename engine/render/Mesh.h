@@ -46,6 +46,22 @@ class Mesh {
   const std::vector<std::uint32_t>& triangles(int submesh = 0) const;
   int triangleCount() const;  // over all submeshes
 
+  // In-place edits of single vertices (deforming ground). They grow the bounds to take the moved
+  // point in, and mark a span of vertices for the GPU copy to refresh alone, so an edited mesh
+  // costs one ranged upload a frame however many vertices moved.
+  void MoveVertex(int index, Vector3 position);
+  void SetNormal(int index, Vector3 normal);
+  // The vertices edited since the version editsBase(): [first, end). Empty after any other write.
+  struct EditedSpan {
+    int first = 0;
+    int end = 0;
+    bool empty() const { return end <= first; }
+  };
+  EditedSpan editedSpan() const { return edited_; }
+  std::uint64_t editsBase() const { return editsBase_; }
+  // Called by the GPU copy once it holds every edit so far.
+  void ClearEditedSpan();
+
   const Bounds& bounds() const { return bounds_; }
   void RecalculateBounds();
   // Smooth normals: each vertex gets the area-weighted mean of its triangles' face normals.
@@ -57,7 +73,12 @@ class Mesh {
   std::uint64_t version() const { return version_; }
 
  private:
-  void Changed() { ++version_; }
+  void Changed() {
+    ++version_;
+    editsBase_ = version_;
+    edited_ = {};
+  }
+  void Edited(int index);
 
   std::vector<Vector3> vertices_;
   std::vector<Vector3> normals_;
@@ -67,6 +88,8 @@ class Mesh {
   Bounds bounds_;
   std::uint64_t id_;
   std::uint64_t version_ = 1;
+  std::uint64_t editsBase_ = 1;
+  EditedSpan edited_;
 };
 
 }  // namespace bw

@@ -11,7 +11,15 @@ GpuMesh& MeshCache::Get(const std::shared_ptr<Mesh>& mesh) {
     e.mesh = mesh;
   }
   if (e.version != mesh->version()) {
-    e.gpu->Upload(*mesh);
+    // Vertices edited in place since a version this copy already holds go up as one span.
+    const Mesh::EditedSpan span = mesh->editedSpan();
+    if (e.version != 0 && e.version == mesh->editsBase() && !span.empty()) {
+      e.gpu->UploadVertices(*mesh, span.first, span.end);
+      ++rangedUploads_;
+    } else {
+      e.gpu->Upload(*mesh);
+    }
+    mesh->ClearEditedSpan();
     e.version = mesh->version();
     ++uploads_;
   }

@@ -21,6 +21,8 @@ class MeshCache {
   void Prune();
   int size() const { return static_cast<int>(entries_.size()); }
   int uploads() const { return uploads_; }
+  // Of those, the uploads of an edited span of vertices alone.
+  int rangedUploads() const { return rangedUploads_; }
 
  private:
   struct Entry {
@@ -30,6 +32,7 @@ class MeshCache {
   };
   std::unordered_map<std::uint64_t, Entry> entries_;
   int uploads_ = 0;
+  int rangedUploads_ = 0;
 };
 
 }  // namespace bw

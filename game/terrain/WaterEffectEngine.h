@@ -1,18 +1,55 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+
+namespace bw {
+class Image;
+}
 
 namespace bw::game {
 
-// The screen's rain and mud splash on "Canvas". The mud wheels keep the splash fed through
-// these fields; drawing the splash and the drops comes with the deformable surfaces.
+// The screen's rain and mud splash on "Canvas". Rain drops run over the screen while the truck is
+// in a rain zone; while a wheel is in mud the splash fades in over 10 s, holds 5 s after the last
+// muddy step and wipes away in 1 s.
 class WaterEffectEngine : public ComponentOf<WaterEffectEngine> {
  public:
+  static constexpr float kMaxPause = 3.f;
+  static constexpr float kFadeIn = 10.f;
+
+  Ref<Transform> RainCanvas;
+  Ref<GameObject> RainObj;
+  float Density = 1.f;
+  float Timer = 0;
   bool Water = false;
   bool Mud = false;
   bool Muddy = false;
+  Ref<Image> MudSplash;
   float mudAlpha = 0;
   float MudTimer = 0;
+  int drops = 0;  // drops made so far
+
+  void Update() override;
+  void InstantiateDrop();
+
+ private:
+  void Rain(float dt);
+  void Splash(float dt);
+  bool complainedRain_ = false;
+  bool complainedSplash_ = false;
+};
+
+// One drop on the screen: it slides down a little and fades, then goes.
+class RainDrop : public ComponentOf<RainDrop> {
+ public:
+  float life = 1.6f;
+  float slide = 90.f;  // canvas units a second
+  void Update() override;
+
+ private:
+  float age_ = 0;
+  float startAlpha_ = -1;
 };
 
 }  // namespace bw::game

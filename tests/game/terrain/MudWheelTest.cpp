@@ -77,7 +77,8 @@ TEST_F(MudWheelTest, AStandingWheelNeitherSinksNorFeedsItsClodButStillFeedsTheSp
   }
   auto* splash = level.Object("Canvas").GetComponent<WaterEffectEngine>();
   EXPECT_TRUE(splash->Mud && splash->Muddy);
-  EXPECT_FLOAT_EQ(splash->MudTimer, 5.f);
+  // Fed 5 s on the last physics step, less the frame time the splash has counted since.
+  EXPECT_NEAR(splash->MudTimer, 5.f, 1.f / 60.f + 1e-4f);
 }
 
 TEST_F(MudWheelTest, SpinningWheelsSinkAtTheirSpeedAndComeBackAtOneUnitPerSecond) {
