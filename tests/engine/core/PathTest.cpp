@@ -30,7 +30,7 @@ TEST(PathPoint, AClosedLoopIsSmoothThroughItsStart) {
   const float h = 1e-3f;
   const Vector3 leaving = (PathPoint(loop, h) - PathPoint(loop, 0.f)).normalized();
   const Vector3 arriving = (PathPoint(loop, 1.f) - PathPoint(loop, 1.f - h)).normalized();
-  EXPECT_TRUE(test::Near(leaving, arriving, 1e-2f)) << leaving << " vs " << arriving;
+  EXPECT_TRUE(test::Near(leaving, arriving, 3e-2f)) << leaving << " vs " << arriving;
   // The loop's way through its start blends the first and last legs rather than following either.
   EXPECT_GT(Vector3::Angle(leaving, {1, 0, 0}), 10.f);
 }

@@ -26,7 +26,7 @@ class PathScene : public testing::Test {
     }
     return path;
   }
-  int Count(const char* name) const {
+  int Count(const char* name) {
     int n = 0;
     for (const auto& root : tw.world.activeScene().rootObjects())
       if (root->name == name) ++n;
@@ -125,9 +125,11 @@ TEST_F(SignRoad, WhileSeenASignLeavesEveryTwoSecondsAndEachGoesJustShortOfTheEnd
   EXPECT_EQ(Count("Sign(Clone)"), 1);
   SeenFor(65);  // just past two seconds after the first
   EXPECT_EQ(Count("Sign(Clone)"), 2);
-  // A copy travels facing along the road and never carries a NaN.
-  for (const auto& root : tw.world.activeScene().rootObjects())
-    if (root->name == "Sign(Clone)") EXPECT_TRUE(Finite(root->transform().position()));
+  // A copy travels along the road and never carries a NaN.
+  for (const GameObject* root : tw.world.activeScene().rootObjects()) {
+    if (root->name != "Sign(Clone)") continue;
+    EXPECT_TRUE(Finite(root->transform().position()));
+  }
   tw.RunFor(12.0);  // out of view: the count runs on to one more copy, then stops
   EXPECT_EQ(Count("Sign(Clone)"), 0);
   EXPECT_FALSE(spawner->work);
