@@ -6,6 +6,15 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/physics/HingeJoint.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "game/ambient/MenuShaker.h"
+#include "game/ambient/VisualCracnk.h"
+#include "game/logging/Hooker.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/platform/Input.h"
 #include "engine/render/Material.h"
@@ -287,6 +296,86 @@ TEST(ScrollUV, TheMainTextureSlidesWithGameTime) {
   EXPECT_NEAR(offset.x, t * 0.5f, 1e-5f);
   EXPECT_NEAR(offset.y, t * -0.25f, 1e-5f);
   EXPECT_GT(t, 1.9f);
+}
+
+TEST(MenuShaker, FlicksTheHingeMotorOnAndOffInShortBursts) {
+  test::TestWorld tw;
+  GameObject& board = tw->CreateGameObject("Board");
+  board.AddComponent<Rigidbody>();
+  auto& hinge = board.AddComponent<HingeJoint>();
+  auto& shaker = board.AddComponent<MenuShaker>();
+  int on = 0, off = 0, switches = 0;
+  bool was = false;
+  for (int i = 0; i < 120; ++i) {
+    tw.Step(1, 0.005);
+    (hinge.useMotor() ? on : off) += 1;
+    if (hinge.useMotor() != was) ++switches;
+    was = hinge.useMotor();
+  }
+  EXPECT_EQ(shaker.mh.get(), &hinge);
+  EXPECT_GT(on, 20);
+  EXPECT_GT(off, 20);
+  EXPECT_GT(switches, 10);  // bursts of 0.01 to 0.02 s each way, over 0.6 s
+}
+
+TEST(WinchCrank, SlidesBackWithTheWinchSlider) {
+  test::TestWorld tw;
+  GameObject& canvas = tw->CreateGameObject("Canvas");
+  GameObject& power = tw->CreateGameObject("Power", &canvas.transform());
+  auto& slider = power.AddComponent<Slider>();
+  canvas.AddComponent<Hooker>().Power = &slider;
+  GameObject& crank = tw->CreateGameObject("Crank");
+  auto& visual = crank.AddComponent<VisualCracnk>();
+  tw.Step();
+  // Unhooked, the hook puts the slider back to rest every frame; read it between two frames.
+  slider.SetValue(0.4f);
+  visual.Update();
+  EXPECT_TRUE(test::Near(crank.transform().localPosition(), {0, 0, -2}));
+}
+
+// Each partner a component looks for when it starts is missing: one line, and the frames go on.
+TEST(MissingPartners, EachIsSaidOnceAndNothingBreaks) {
+  const struct {
+    const char* name;
+    void (*add)(GameObject&);
+    const char* line;
+  } cases[] = {
+      {"wind without a truck", [](GameObject& o) { o.AddComponent<AudioSource>(); o.AddComponent<WindSounder>(); },
+       "the wind finds no truck"},
+      {"wind without a source", [](GameObject& o) { o.AddComponent<WindSounder>(); }, "no audio source"},
+      {"crank without a canvas", [](GameObject& o) { o.AddComponent<VisualCracnk>(); }, "finds no Hooker"},
+      {"shaker without a hinge", [](GameObject& o) { o.AddComponent<MenuShaker>(); }, "no hinge joint"},
+      {"scaler without a canvas scaler", [](GameObject& o) { o.AddComponent<Scaler>(); }, "no canvas scaler"},
+      {"floater without a centre", [](GameObject& o) { o.AddComponent<float_control>(); }, nullptr},
+  };
+  for (const auto& c : cases) {
+    test::TestWorld tw;
+    GameObject& obj = tw->CreateGameObject(c.name);
+    obj.transform().SetPosition({3, 1, 4});
+    c.add(obj);
+    tw.Step(30);
+    if (c.line) {
+      EXPECT_EQ(tw->log().Count(c.line, LogLevel::Warning), 1) << c.name;
+    }
+    const Vector3 at = obj.transform().position();
+    EXPECT_TRUE(std::isfinite(at.x) && std::isfinite(at.y) && std::isfinite(at.z)) << c.name;
+  }
+}
+
+TEST(GuiText, DrawsThroughAnOverlayAtItsScreenPlace) {
+  test::TestWorld tw;
+  GameObject& obj = tw->CreateGameObject("Readout");
+  obj.transform().SetPosition({0.25f, 0.5f, 0});
+  auto& text = obj.AddComponent<GuiText>();
+  text.text = "hello";
+  text.pixelOffset = {5, 55};
+  tw.Step();
+  ASSERT_NE(text.label(), nullptr);
+  EXPECT_EQ(text.label()->text, "hello");
+  const auto* rect = text.label()->GetComponent<RectTransform>();
+  EXPECT_EQ(rect->anchorMin, (Vector2{0.25f, 0.5f}));
+  EXPECT_EQ(rect->anchoredPosition(), (Vector2{5, 55}));
+  EXPECT_NE(Canvas::RootOf(text.label()->gameObject()), nullptr);
 }
 
 }  // namespace
