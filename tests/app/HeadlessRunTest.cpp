@@ -29,6 +29,7 @@ TEST(HeadlessRun, FinishingStageZeroAndGoingOnRecordsProgressAndMoney) {
   EXPECT_TRUE(store[quality + 9] >= '0' && store[quality + 9] <= '3') << store;
   store.erase(quality, store.find('\n', quality) + 1 - quality);
   EXPECT_EQ(store,
+            "InAd\tint\t1\n"  // the menu's promotion, not shown on this first visit
             "Level1\tint\t1\n"
             "LoadLevel\tint\t2\n"
             "Money\tint\t800\n"
