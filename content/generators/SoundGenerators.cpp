@@ -32,6 +32,7 @@ void RegisterSoundGenerators(TypeRegistry& types) {
   Plain(types, "WinchMotor", &WinchMotorLoop);
   Plain(types, "ReversingBeep", &ReversingBeepLoop);
   Plain(types, "MudSquelch", &MudSquelchLoop);
+  Plain(types, "Wind", &WindLoop);
   Plain(types, "WoodKnock", &WoodKnock);
   Plain(types, "StoneKnock", &StoneKnock);
   Plain(types, "GearShift", &GearShift);

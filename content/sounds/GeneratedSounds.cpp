@@ -224,6 +224,21 @@ std::shared_ptr<AudioClip> MudSquelchLoop() {
   return Finish("MudSquelch", s, 0.8);
 }
 
+std::shared_ptr<AudioClip> WindLoop() {
+  // Four seconds of airy hiss that swells and eases twice (whole cycles, so the seam is clean).
+  const double seconds = 4.0;
+  const int n = Samples(seconds);
+  Noise noise(0x3140'0009);
+  const std::vector<double> hiss = LoopingNoise(n, 150, 1400, 90, noise);
+  std::vector<double> s(static_cast<size_t>(n));
+  for (int i = 0; i < n; ++i) {
+    const double t = TimeOf(i);
+    const double gust = 0.55 + 0.3 * std::sin(kTwoPi * 0.5 * t) + 0.15 * std::sin(kTwoPi * 0.25 * t + 1.0);
+    s[static_cast<size_t>(i)] = hiss[static_cast<size_t>(i)] * gust;
+  }
+  return Finish("Wind", s, 0.7);
+}
+
 std::shared_ptr<AudioClip> WoodKnock() {
   const int n = Samples(0.25);
   Noise noise(0x300D'0006);

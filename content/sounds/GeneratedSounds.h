@@ -27,6 +27,8 @@ std::shared_ptr<AudioClip> WinchMotorLoop();
 std::shared_ptr<AudioClip> ReversingBeepLoop();
 // Wheels churning through mud.
 std::shared_ptr<AudioClip> MudSquelchLoop();
+// Wind over a hill top, in slow gusts.
+std::shared_ptr<AudioClip> WindLoop();
 std::shared_ptr<AudioClip> WoodKnock();
 std::shared_ptr<AudioClip> StoneKnock();
 // The gearbox taking a gear: a dull metal clunk with a short grind before it.

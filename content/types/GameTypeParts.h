@@ -17,5 +17,6 @@ void RegisterLanguageTypes(TypeRegistry& types);     // the string table, its fo
 void RegisterDialogueTypes(TypeRegistry& types);     // the typed story lines and their triggers
 void RegisterTutorialTypes(TypeRegistry& types);     // tutorials, story events and their lines
 void RegisterAdTypes(TypeRegistry& types);           // the ad manager and single ad placements
+void RegisterAmbientTypes(TypeRegistry& types);      // path cameras, road signs, scenery life, frame rates
 
 }  // namespace bw::content

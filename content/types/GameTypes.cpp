@@ -191,6 +191,7 @@ void RegisterGameTypes(TypeRegistry& types) {
   RegisterAutopilotTypes(types);
   RegisterAdTypes(types);
   RegisterServiceTypes(types);
+  RegisterAmbientTypes(types);
 }
 
 }  // namespace bw::content

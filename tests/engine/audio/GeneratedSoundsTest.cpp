@@ -75,6 +75,7 @@ INSTANTIATE_TEST_SUITE_P(Sounds, GeneratedSoundTest,
                                          SoundCase{"WinchMotor", &WinchMotorLoop, 1.0f, true},
                                          SoundCase{"ReversingBeep", &ReversingBeepLoop, 1.0f, true},
                                          SoundCase{"MudSquelch", &MudSquelchLoop, 2.0f, true},
+                                         SoundCase{"Wind", &WindLoop, 4.0f, true},
                                          SoundCase{"WoodKnock", &WoodKnock, 0.25f, false},
                                          SoundCase{"StoneKnock", &StoneKnock, 0.2f, false},
                                          SoundCase{"GearShift", &GearShift, 0.22f, false},
@@ -86,7 +87,7 @@ TEST(GeneratedSoundsTest, EachSoundIsItsOwn) {
   const std::vector<std::shared_ptr<AudioClip>> all = {EngineHumLoop(),  Click(),          Crash(),
                                                        WinchMotorLoop(), ReversingBeepLoop(), MudSquelchLoop(),
                                                        WoodKnock(),      StoneKnock(),        GearShift(),
-                                                       AxleSnap()};
+                                                       AxleSnap(),       WindLoop()};
   for (size_t i = 0; i < all.size(); ++i)
     for (size_t j = i + 1; j < all.size(); ++j) {
       EXPECT_NE(all[i]->name(), all[j]->name());
