@@ -3,7 +3,6 @@
 #include "engine/ui/Image.h"
 #include "game/terrain/CoverAPI.h"
 #include "game/terrain/MudEsle.h"
-#include "game/terrain/RainArea.h"
 #include "game/terrain/SandParticler.h"
 #include "game/terrain/VertexEditWater.h"
 #include "game/terrain/VertexEditer.h"
@@ -31,7 +30,6 @@ void RegisterTerrainTypes(TypeRegistry& types) {
       .Field("MudSplash", &WaterEffectEngine::MudSplash);
   types.Component<RainDrop>("RainDrop").Field("life", &RainDrop::life).Field("slide", &RainDrop::slide);
   types.Component<MudEsle>("MudEsle");
-  types.Component<RainArea>("RainArea");
   types.Component<SandParticler>("SandParticler").Field("emitPerRpm", &SandParticler::emitPerRpm);
   types.Component<CoverAPI>("CoverAPI")
       .Field("coverTime", &CoverAPI::coverTime)

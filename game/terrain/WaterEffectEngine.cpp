@@ -9,6 +9,12 @@
 
 namespace bw::game {
 
+bool WaterEffectEngine::ReceiveMessage(std::string_view name, const MessageArg& arg) {
+  if (name != "SetWater") return false;
+  Water = MessageInt(arg) != 0;
+  return true;
+}
+
 void WaterEffectEngine::Update() {
   const float dt = world().time().deltaTime();
   if (Water) Rain(dt);

@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Message.h"
 #include "engine/core/Transform.h"
 
 namespace bw {
@@ -32,6 +33,8 @@ class WaterEffectEngine : public ComponentOf<WaterEffectEngine> {
 
   void Update() override;
   void InstantiateDrop();
+  // "SetWater" (on or off) from a rain zone on the road.
+  bool ReceiveMessage(std::string_view name, const MessageArg& arg) override;
 
  private:
   void Rain(float dt);

@@ -25,6 +25,7 @@
 #include "game/ambient/FloatControl.h"
 #include "game/ambient/FrameRate.h"
 #include "game/ambient/RainStarter.h"
+#include "game/terrain/WaterEffectEngine.h"
 #include "game/ambient/RandomScale.h"
 #include "game/ambient/Rotors.h"
 #include "game/ambient/Scaler.h"
@@ -217,6 +218,19 @@ TEST(RainZone, TheTruckTurnsTheRainOnOncePerVisit) {
   zone.OnTriggerExit(body);
   EXPECT_EQ(screen.told, (std::vector<bool>{true, false}));
   EXPECT_FALSE(zone.once);
+}
+
+TEST(RainZone, TheScreensRainFollowsTheZone) {
+  test::TestWorld tw;
+  auto& screen = tw->CreateGameObject("Canvas").AddComponent<WaterEffectEngine>();
+  GameObject& truck = tw->CreateGameObject("Truck");
+  truck.tag = "Player";
+  auto& body = truck.AddComponent<BoxCollider>();
+  auto& zone = tw->CreateGameObject("RainZone").AddComponent<RainStarter>();
+  zone.OnTriggerEnter(body);
+  EXPECT_TRUE(screen.Water);
+  zone.OnTriggerExit(body);
+  EXPECT_FALSE(screen.Water);
 }
 
 TEST(RainZone, WithoutACanvasItSaysSoAndCarriesOn) {
