@@ -8,6 +8,9 @@
 #include "game/common/SceneNames.h"
 #include "game/flow/LevelButton.h"
 #include "game/flow/MainMenu.h"
+#include "game/publisher/QP_CanvasController.h"
+#include "game/publisher/QP_PausePanelManager.h"
+#include "game/publisher/TipTimer.h"
 
 namespace bw::app {
 
@@ -23,15 +26,58 @@ GameObject* FirstOpenStage(const game::MainMenu& menu) {
   return first ? &first->gameObject() : nullptr;
 }
 
+// The first button of a panel that shows, or null when the panel is hidden.
+Button* ButtonOf(const Ref<GameObject>& panel) {
+  return Shown(panel) ? panel->GetComponentInChildren<Button>() : nullptr;
+}
+
 }  // namespace
 
+void MenuEntry::PressOnce(GameObject& control, double now) {
+  ControlHands::Press(control);
+  lastPress_ = now;
+}
+
+bool MenuEntry::DismissPanels(World& world) {
+  const double now = world.time().realtimeSinceStartup();
+  // Topmost first: a pause panel holds the game, and a tip may show beneath it.
+  Button* waiting = nullptr;
+  bool shown = false;
+  auto consider = [&](Button* button) {
+    if (!button) return;
+    shown = true;
+    if (!waiting && button->IsInteractable()) waiting = button;
+  };
+  if (auto* canvas = game::QP_CanvasController::Of(world).instance.get()) consider(ButtonOf(canvas->PausePanel));
+  if (auto* manager = game::QP_PausePanelManager::Of(world).instance.get()) {
+    consider(ButtonOf(manager->PausePanel));
+    consider(ButtonOf(manager->TipPanel));
+  }
+  if (auto* tip = world.FindObjectOfType<game::TipTimer>(); tip && Shown(tip->TipPanel) && tip->Confirm_btn)
+    consider(tip->Confirm_btn.get());
+  // A button still counting down is waited for, as a player would wait.
+  if (waiting && Settled(now)) PressOnce(waiting->gameObject(), now);
+  return shown;
+}
+
+void MenuEntry::StartScreen(World& world, double now) {
+  auto* canvas = game::QP_CanvasController::Of(world).instance.get();
+  if (!canvas || !canvas->started() || !Settled(now)) return;
+  if (Shown(canvas->HomePanel) && canvas->StartButton && canvas->StartButton->IsInteractable())
+    PressOnce(canvas->StartButton->gameObject(), now);
+}
+
 void MenuEntry::Step(World& world) {
+  const double now = world.time().realtimeSinceStartup();
+  if (world.activeScene().buildIndex() == game::scenes::kStartScreen) {
+    StartScreen(world, now);
+    return;
+  }
   if (world.activeScene().buildIndex() != game::scenes::kMainMenu) return;
   game::MainMenu* menu = game::OnCanvas<game::MainMenu>(world);
   if (!menu || !menu->started()) return;
-  const double now = world.time().realtimeSinceStartup();
   if (arrived_ < 0) arrived_ = now;
-  if (lastPress_ >= 0 && now - lastPress_ < kSettle) return;
+  if (!Settled(now)) return;
 
   GameObject* control = nullptr;
   if (Shown(menu->devamBut))
@@ -41,8 +87,7 @@ void MenuEntry::Step(World& world) {
   else
     control = FirstOpenStage(*menu);
   if (control) {
-    ControlHands::Press(*control);
-    lastPress_ = now;
+    PressOnce(*control, now);
   } else if (!warned_ && now - arrived_ > kPatience) {
     world.log().Warning("autopilot: the main menu offers no way into level 1");
     warned_ = true;

@@ -1,23 +1,34 @@
 #pragma once
 
 namespace bw {
+class GameObject;
 class World;
-}
+}  // namespace bw
 
 namespace bw::app {
 
-// Takes a run that starts outside a level into one through the main menu, as a player would:
-// Continue when the menu offers it, else New game and the first open stage of level 1. Each
-// press gets a moment to take effect before the next.
+// Takes a run that starts outside a level into one as a player would: on the start screen the
+// start button, then the panel that lets the player in once its button answers; in the main
+// menu Continue when it offers it, else New game and the first open stage of level 1. Each press
+// gets a moment to take effect before the next.
 class MenuEntry {
  public:
   static constexpr double kSettle = 0.5;     // real seconds between presses
   static constexpr double kPatience = 10.0;  // real seconds in the menu before saying it is stuck
 
-  // Call from within the frame's input actions; does nothing outside the main menu.
+  // Call from within the frame's input actions; does nothing outside the start screen and the
+  // main menu.
   void Step(World& world);
+  // The publisher's panels that can come up over any scene - the play-time tip and the pause
+  // panel that holds the game after it - are dismissed once their buttons answer. True while
+  // one of them shows. Call every frame, wherever the run is.
+  bool DismissPanels(World& world);
 
  private:
+  bool Settled(double now) const { return lastPress_ < 0 || now - lastPress_ >= kSettle; }
+  void PressOnce(GameObject& control, double now);
+  void StartScreen(World& world, double now);
+
   double lastPress_ = -1.0;
   double arrived_ = -1.0;  // real time the menu was first seen
   bool warned_ = false;

@@ -188,6 +188,7 @@ void RegisterGameTypes(TypeRegistry& types) {
   RegisterDialogueTypes(types);
   RegisterTutorialTypes(types);
   RegisterAutopilotTypes(types);
+  RegisterStartTypes(types);
 }
 
 }  // namespace bw::content
