@@ -68,9 +68,9 @@ void Autopilot::EndRun(World& world) {
 }
 
 void Autopilot::Step(World& world) {
-  // The publisher's tip and pause panels come up over any scene; the menus wait under them, and
-  // driving goes on through a tip (the game runs while it counts down).
-  const bool panelShown = entry_.DismissPanels(world);
+  // The publisher's panels lie over any scene; the menus wait under them, and driving goes on
+  // through a tip (the game runs while it counts down).
+  const bool panelShown = entry_.PublisherPanels(world);
   if (current_ && !current_->engine) {
     // The stage's scene is gone: passed stages leave so, others were left before they ended.
     if (current_->phase != Phase::Passed && current_->phase != Phase::Leaving)

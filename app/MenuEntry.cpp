@@ -38,7 +38,7 @@ void MenuEntry::PressOnce(GameObject& control, double now) {
   lastPress_ = now;
 }
 
-bool MenuEntry::DismissPanels(World& world) {
+bool MenuEntry::PublisherPanels(World& world) {
   const double now = world.time().realtimeSinceStartup();
   // Topmost first: a pause panel holds the game, and a tip may show beneath it.
   Button* waiting = nullptr;
@@ -48,7 +48,12 @@ bool MenuEntry::DismissPanels(World& world) {
     shown = true;
     if (!waiting && button->IsInteractable()) waiting = button;
   };
-  if (auto* canvas = game::QP_CanvasController::Of(world).instance.get()) consider(ButtonOf(canvas->PausePanel));
+  if (auto* canvas = game::QP_CanvasController::Of(world).instance.get(); canvas && canvas->started()) {
+    consider(ButtonOf(canvas->PausePanel));
+    // The loading bar covers the main menu until the load and its shortest showing are over.
+    if (Shown(canvas->LoadingPanel)) shown = true;
+    if (Shown(canvas->HomePanel) && canvas->StartButton) consider(canvas->StartButton.get());
+  }
   if (auto* manager = game::QP_PausePanelManager::Of(world).instance.get()) {
     consider(ButtonOf(manager->PausePanel));
     consider(ButtonOf(manager->TipPanel));
@@ -60,20 +65,9 @@ bool MenuEntry::DismissPanels(World& world) {
   return shown;
 }
 
-void MenuEntry::StartScreen(World& world, double now) {
-  auto* canvas = game::QP_CanvasController::Of(world).instance.get();
-  if (!canvas || !canvas->started() || !Settled(now)) return;
-  if (Shown(canvas->HomePanel) && canvas->StartButton && canvas->StartButton->IsInteractable())
-    PressOnce(canvas->StartButton->gameObject(), now);
-}
-
 void MenuEntry::Step(World& world) {
-  const double now = world.time().realtimeSinceStartup();
-  if (world.activeScene().buildIndex() == game::scenes::kStartScreen) {
-    StartScreen(world, now);
-    return;
-  }
   if (world.activeScene().buildIndex() != game::scenes::kMainMenu) return;
+  const double now = world.time().realtimeSinceStartup();
   game::MainMenu* menu = game::OnCanvas<game::MainMenu>(world);
   if (!menu || !menu->started()) return;
   if (arrived_ < 0) arrived_ = now;

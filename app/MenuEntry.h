@@ -16,18 +16,16 @@ class MenuEntry {
   static constexpr double kSettle = 0.5;     // real seconds between presses
   static constexpr double kPatience = 10.0;  // real seconds in the menu before saying it is stuck
 
-  // Call from within the frame's input actions; does nothing outside the start screen and the
-  // main menu.
+  // Call from within the frame's input actions; does nothing outside the main menu.
   void Step(World& world);
-  // The publisher's panels that can come up over any scene - the play-time tip and the pause
-  // panel that holds the game after it - are dismissed once their buttons answer. True while
-  // one of them shows. Call every frame, wherever the run is.
-  bool DismissPanels(World& world);
+  // The publisher's canvas, which lies over every scene from the start screen on: its start button
+  // is pressed, its loading bar waited for, and the pause panel and the play-time tips are
+  // dismissed once their buttons answer. True while one of them shows: the menus beneath wait.
+  bool PublisherPanels(World& world);
 
  private:
   bool Settled(double now) const { return lastPress_ < 0 || now - lastPress_ >= kSettle; }
   void PressOnce(GameObject& control, double now);
-  void StartScreen(World& world, double now);
 
   double lastPress_ = -1.0;
   double arrived_ = -1.0;  // real time the menu was first seen
