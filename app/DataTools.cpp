@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/scene/DataCheck.h"
 #include "engine/scene/SceneDump.h"
+#include "game/publisher/ADList.h"
 #include "game/story/LangTable.h"
 
 namespace bw::app {
@@ -26,11 +27,25 @@ void CheckStringTable(const std::vector<std::filesystem::path>& roots, std::vect
   for (std::string& line : game::LangTable::Check(*xml)) faults.push_back(std::move(line));
 }
 
+// The ad record is read by the ad manager at run time; a broken one would quietly turn every
+// control into an anywhere-ad control.
+void CheckAdRecord(const std::vector<std::filesystem::path>& roots, std::vector<std::string>& faults) {
+  Resources resources;
+  resources.SetRoots(roots);
+  std::string error;
+  if (const std::optional<std::string> json = resources.Read(game::ADList::kResource, &error)) {
+    error.clear();
+    game::ADList::Parse(*json, error);
+  }
+  if (!error.empty()) faults.push_back(std::string(game::ADList::kResource) + ": " + error);
+}
+
 }  // namespace
 
 int CheckData(const std::vector<std::filesystem::path>& roots, std::ostream& out) {
   std::vector<std::string> faults = DataCheck::Run(roots, content::ContentTypes());
   CheckStringTable(roots, faults);
+  CheckAdRecord(roots, faults);
   for (const std::string& line : faults) out << line << '\n';
   if (faults.empty()) out << "data: no faults\n";
   return faults.empty() ? 0 : 1;

@@ -16,6 +16,7 @@ void RegisterCameraTypes(TypeRegistry& types);       // the truck camera rig and
 void RegisterLanguageTypes(TypeRegistry& types);     // the string table, its fonts, translated labels
 void RegisterDialogueTypes(TypeRegistry& types);     // the typed story lines and their triggers
 void RegisterTutorialTypes(TypeRegistry& types);     // tutorials, story events and their lines
+void RegisterAdTypes(TypeRegistry& types);           // the ad manager and single ad placements
 void RegisterStartTypes(TypeRegistry& types);        // start screen, music, play-time tip and pause panels
 
 }  // namespace bw::content

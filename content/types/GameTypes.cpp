@@ -4,6 +4,7 @@
 #include "content/types/AutopilotTypes.h"
 #include "content/types/ContentTypes.h"
 #include "content/types/GameTypeParts.h"
+#include "content/types/ServiceTypes.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Texture.h"
 #include "engine/render/QualitySettings.h"
@@ -188,6 +189,8 @@ void RegisterGameTypes(TypeRegistry& types) {
   RegisterDialogueTypes(types);
   RegisterTutorialTypes(types);
   RegisterAutopilotTypes(types);
+  RegisterAdTypes(types);
+  RegisterServiceTypes(types);
   RegisterStartTypes(types);
 }
 

@@ -20,6 +20,11 @@ class Event {
     listeners_.push_back({std::move(fn), owner, true});
   }
   void RemoveAllListeners() { listeners_.clear(); }
+  // Removes the listeners added with this owner and leaves the rest (those authored in data, and
+  // other owners'), so a component can take back what it hooked onto a control it does not own.
+  void RemoveListenersOf(const Object* owner) {
+    std::erase_if(listeners_, [owner](const Entry& l) { return l.owned && l.owner.get() == owner; });
+  }
   int listenerCount() const { return static_cast<int>(listeners_.size()); }
 
   void Invoke(Args... args) const {

@@ -1,6 +1,7 @@
 #include "engine/core/Scene.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -8,8 +9,13 @@
 
 namespace bw {
 
+namespace {
+// Counts across worlds too: a serial only names a scene, it carries no state.
+std::atomic<std::uint64_t> nextSerial{1};
+}  // namespace
+
 Scene::Scene(World& world, std::string name, int buildIndex)
-    : world_(&world), name_(std::move(name)), buildIndex_(buildIndex) {}
+    : world_(&world), name_(std::move(name)), buildIndex_(buildIndex), serial_(nextSerial++) {}
 
 Scene::~Scene() {
   components_.clear();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -25,6 +26,8 @@ class Scene {
   int buildIndex() const { return buildIndex_; }
   bool live() const { return live_; }
   World& world() const { return *world_; }
+  // Never reused, so code that remembers a scene can tell a reload of it from the scene itself.
+  std::uint64_t serial() const { return serial_; }
 
   // A new object, active, at the origin; under `parent` (local pose kept) when given.
   GameObject& CreateGameObject(std::string name, Transform* parent = nullptr);
@@ -50,6 +53,7 @@ class Scene {
   World* world_;
   std::string name_;
   int buildIndex_;
+  std::uint64_t serial_;
   bool live_ = false;
   std::vector<std::unique_ptr<GameObject>> objects_;  // null slots are compacted after each frame
   std::vector<Component*> components_;  // update order; null slots are compacted likewise

@@ -3,6 +3,8 @@
 #include "engine/core/PerWorld.h"
 #include "engine/core/World.h"
 #include "engine/platform/HostBridge.h"
+#include "game/publisher/ADList.h"
+#include "game/publisher/ShowADManager.h"
 
 namespace bw::game {
 
@@ -10,6 +12,11 @@ namespace {
 
 struct AdRequests {
   int onPlay = 0;
+};
+
+struct ManagerStatics {
+  Ref<QPADManager> instance;
+  std::shared_ptr<const ADList> adList;
 };
 
 // Calls the host; a failure is logged with the line for this call and swallowed. True when the
@@ -26,6 +33,25 @@ bool TryHost(World& world, std::string_view name, const Strings&... strings) {
 }
 
 }  // namespace
+
+void QPADManager::SetUp() {
+  gameObject().GetOrAddComponent<ShowADManager>();
+  world().log().Info("广告管理器已就绪");
+}
+
+void QPADManager::Awake() {
+  SetUp();
+  ManagerStatics& statics = PerWorld<ManagerStatics>::Of(world());
+  if (statics.instance && statics.instance.get() != this) {
+    world().Destroy(gameObject());
+    return;
+  }
+  statics.instance = this;
+  statics.adList = ADList::Load(world());
+}
+
+QPADManager* QPADManager::instance(World& world) { return PerWorld<ManagerStatics>::Of(world).instance.get(); }
+std::shared_ptr<const ADList> QPADManager::adList(World& world) { return PerWorld<ManagerStatics>::Of(world).adList; }
 
 std::string QPADManager::NotImplementedLine(std::string_view name, int strings) {
   static constexpr const char* kParameters[] = {"", "string objectName", "string objectName, string methodName",

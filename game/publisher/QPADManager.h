@@ -1,19 +1,31 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
-namespace bw {
-class World;
-}
+#include "engine/core/Component.h"
 
 namespace bw::game {
+
+struct ADList;
 
 // The ad dispatcher's entry points: each asks the host activity for one of its methods and never
 // waits for a result. A host that fails (no activity, no such method, it threw) is logged with the
 // method's name and the caller goes on.
-class QPADManager {
+//
+// As a component it is the ad manager object "QP_ADManager", beside the ShowADManager that hooks
+// the controls: one per world, the first one made; a later one removes its own object.
+class QPADManager : public ComponentOf<QPADManager> {
  public:
+  void Awake() override;
+  // Completes the manager object: its button detector and its log line.
+  void SetUp();
+
+  static QPADManager* instance(World& world);
+  // The ad record this manager read, null before one did.
+  static std::shared_ptr<const ADList> adList(World& world);
+
   static void ShowTestNative(World& world);
   static void ShowTestTable(World& world);  // the host's "ShowTestChaPing"
   static void ShowADOnPlay(World& world);

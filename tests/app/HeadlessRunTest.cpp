@@ -33,6 +33,7 @@ TEST(HeadlessRun, FinishingStageZeroAndGoingOnRecordsProgressAndMoney) {
   EXPECT_EQ(store,
             "BGM_TYPE\tint\t1\n"
             "BGM_VOLUME_TYPE\tint\t6\n"
+            "InAd\tint\t1\n"  // the menu's promotion, not shown on this first visit
             "Level1\tint\t1\n"
             "LoadLevel\tint\t2\n"
             "Money\tint\t800\n"
