@@ -58,7 +58,10 @@ bool MenuEntry::PublisherPanels(World& world) {
     consider(ButtonOf(manager->PausePanel));
     consider(ButtonOf(manager->TipPanel));
   }
-  if (auto* tip = world.FindObjectOfType<game::TipTimer>(); tip && Shown(tip->TipPanel) && tip->Confirm_btn)
+  // The tip counts down on game time: while the game itself stands still (a finish panel) the
+  // countdown waits for it, so the game's own controls go first.
+  if (auto* tip = world.FindObjectOfType<game::TipTimer>(); tip && Shown(tip->TipPanel) && tip->Confirm_btn &&
+      (tip->Confirm_btn->IsInteractable() || world.time().timeScale() > 0.f))
     consider(tip->Confirm_btn.get());
   // A button still counting down is waited for, as a player would wait.
   if (waiting && Settled(now)) PressOnce(waiting->gameObject(), now);
