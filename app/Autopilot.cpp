@@ -68,6 +68,9 @@ void Autopilot::EndRun(World& world) {
 }
 
 void Autopilot::Step(World& world) {
+  // The publisher's panels lie over any scene; the menus wait under them, and driving goes on
+  // through a tip (the game runs while it counts down).
+  const bool panelShown = entry_.PublisherPanels(world);
   if (current_ && !current_->engine) {
     // The stage's scene is gone: passed stages leave so, others were left before they ended.
     if (current_->phase != Phase::Passed && current_->phase != Phase::Leaving)
@@ -78,7 +81,7 @@ void Autopilot::Step(World& world) {
     game::GameEngine* engine = game::LevelController(world);
     if (engine && world.activeScene().buildIndex() >= game::scenes::kFirstLevel && StageStarted(*engine))
       BeginStage(world, *engine);
-    else if (progress_->played == 0)
+    else if (progress_->played == 0 && !panelShown)
       entry_.Step(world);
     return;
   }
@@ -93,7 +96,7 @@ void Autopilot::Step(World& world) {
       }
       return;
     case Phase::Passed:
-      WaitForNext(world, run);
+      if (!panelShown) WaitForNext(world, run);
       return;
     case Phase::Leaving:
       if (world.time().realtimeSinceStartup() - run.leftAt > kPatience) {

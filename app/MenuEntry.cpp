@@ -8,6 +8,9 @@
 #include "game/common/SceneNames.h"
 #include "game/flow/LevelButton.h"
 #include "game/flow/MainMenu.h"
+#include "game/publisher/QP_CanvasController.h"
+#include "game/publisher/QP_PausePanelManager.h"
+#include "game/publisher/TipTimer.h"
 
 namespace bw::app {
 
@@ -23,15 +26,55 @@ GameObject* FirstOpenStage(const game::MainMenu& menu) {
   return first ? &first->gameObject() : nullptr;
 }
 
+// The first button of a panel that shows, or null when the panel is hidden.
+Button* ButtonOf(const Ref<GameObject>& panel) {
+  return Shown(panel) ? panel->GetComponentInChildren<Button>() : nullptr;
+}
+
 }  // namespace
+
+void MenuEntry::PressOnce(GameObject& control, double now) {
+  ControlHands::Press(control);
+  lastPress_ = now;
+}
+
+bool MenuEntry::PublisherPanels(World& world) {
+  const double now = world.time().realtimeSinceStartup();
+  // Topmost first: a pause panel holds the game, and a tip may show beneath it.
+  Button* waiting = nullptr;
+  bool shown = false;
+  auto consider = [&](Button* button) {
+    if (!button) return;
+    shown = true;
+    if (!waiting && button->IsInteractable()) waiting = button;
+  };
+  if (auto* canvas = game::QP_CanvasController::Of(world).instance.get(); canvas && canvas->started()) {
+    consider(ButtonOf(canvas->PausePanel));
+    // The loading bar covers the main menu until the load and its shortest showing are over.
+    if (Shown(canvas->LoadingPanel)) shown = true;
+    if (Shown(canvas->HomePanel) && canvas->StartButton) consider(canvas->StartButton.get());
+  }
+  if (auto* manager = game::QP_PausePanelManager::Of(world).instance.get()) {
+    consider(ButtonOf(manager->PausePanel));
+    consider(ButtonOf(manager->TipPanel));
+  }
+  // The tip counts down on game time: while the game itself stands still (a finish panel) the
+  // countdown waits for it, so the game's own controls go first.
+  if (auto* tip = world.FindObjectOfType<game::TipTimer>(); tip && Shown(tip->TipPanel) && tip->Confirm_btn &&
+      (tip->Confirm_btn->IsInteractable() || world.time().timeScale() > 0.f))
+    consider(tip->Confirm_btn.get());
+  // A button still counting down is waited for, as a player would wait.
+  if (waiting && Settled(now)) PressOnce(waiting->gameObject(), now);
+  return shown;
+}
 
 void MenuEntry::Step(World& world) {
   if (world.activeScene().buildIndex() != game::scenes::kMainMenu) return;
+  const double now = world.time().realtimeSinceStartup();
   game::MainMenu* menu = game::OnCanvas<game::MainMenu>(world);
   if (!menu || !menu->started()) return;
-  const double now = world.time().realtimeSinceStartup();
   if (arrived_ < 0) arrived_ = now;
-  if (lastPress_ >= 0 && now - lastPress_ < kSettle) return;
+  if (!Settled(now)) return;
 
   GameObject* control = nullptr;
   if (Shown(menu->devamBut))
@@ -41,8 +84,7 @@ void MenuEntry::Step(World& world) {
   else
     control = FirstOpenStage(*menu);
   if (control) {
-    ControlHands::Press(*control);
-    lastPress_ = now;
+    PressOnce(*control, now);
   } else if (!warned_ && now - arrived_ > kPatience) {
     world.log().Warning("autopilot: the main menu offers no way into level 1");
     warned_ = true;

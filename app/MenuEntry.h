@@ -1,14 +1,16 @@
 #pragma once
 
 namespace bw {
+class GameObject;
 class World;
-}
+}  // namespace bw
 
 namespace bw::app {
 
-// Takes a run that starts outside a level into one through the main menu, as a player would:
-// Continue when the menu offers it, else New game and the first open stage of level 1. Each
-// press gets a moment to take effect before the next.
+// Takes a run that starts outside a level into one as a player would: on the start screen the
+// start button, then the panel that lets the player in once its button answers; in the main
+// menu Continue when it offers it, else New game and the first open stage of level 1. Each press
+// gets a moment to take effect before the next.
 class MenuEntry {
  public:
   static constexpr double kSettle = 0.5;     // real seconds between presses
@@ -16,8 +18,15 @@ class MenuEntry {
 
   // Call from within the frame's input actions; does nothing outside the main menu.
   void Step(World& world);
+  // The publisher's canvas, which lies over every scene from the start screen on: its start button
+  // is pressed, its loading bar waited for, and the pause panel and the play-time tips are
+  // dismissed once their buttons answer. True while one of them shows: the menus beneath wait.
+  bool PublisherPanels(World& world);
 
  private:
+  bool Settled(double now) const { return lastPress_ < 0 || now - lastPress_ >= kSettle; }
+  void PressOnce(GameObject& control, double now);
+
   double lastPress_ = -1.0;
   double arrived_ = -1.0;  // real time the menu was first seen
   bool warned_ = false;

@@ -37,6 +37,7 @@ void RegisterSoundGenerators(TypeRegistry& types) {
   Plain(types, "StoneKnock", &StoneKnock);
   Plain(types, "GearShift", &GearShift);
   Plain(types, "AxleSnap", &AxleSnap);
+  Plain(types, "MenuTune", &MenuTuneLoop);
 }
 
 }  // namespace bw::content

@@ -318,4 +318,32 @@ std::shared_ptr<AudioClip> AxleSnap() {
   return Finish("AxleSnap", s, 0.9);
 }
 
+std::shared_ptr<AudioClip> MenuTuneLoop() {
+  // Eight bars of a slow pentatonic tune, plucked: each note and its echo die away before the
+  // next bar, and the last one well before the seam, so the loop repeats without a click.
+  constexpr double kBeat = 0.5;
+  constexpr double kRoot = 196.0;  // G3
+  // Semitones above the root, one per beat; a negative value is a rest.
+  constexpr int kNotes[] = {0, 4, 7, 12, 9, 7, 4, -1, 2, 4, 7, 9, 7, 4, 2, -1,
+                            0, 4, 7, 12, 14, 12, 9, -1, 7, 4, 2, 4, 0, -1, -1, -1};
+  constexpr int kCount = static_cast<int>(sizeof(kNotes) / sizeof(kNotes[0]));
+  const int n = Samples(kBeat * kCount);
+  std::vector<double> s(static_cast<size_t>(n), 0.0);
+  for (int k = 0; k < kCount; ++k) {
+    if (kNotes[k] < 0) continue;
+    const double hz = kRoot * std::pow(2.0, kNotes[k] / 12.0);
+    const int from = Samples(k * kBeat);
+    const int length = std::min(Samples(kBeat * 1.8), n - from);
+    for (int i = 0; i < length; ++i) {
+      const double t = TimeOf(i);
+      const double attack = std::min(1.0, t / 0.01);
+      const double env = attack * std::exp(-t / 0.35) * std::max(0.0, 1.0 - t / (kBeat * 1.8));
+      const double v = std::sin(kTwoPi * hz * t) + 0.35 * std::sin(kTwoPi * 2 * hz * t) +
+                       0.12 * std::sin(kTwoPi * 3 * hz * t);
+      s[static_cast<size_t>(from + i)] += env * v;
+    }
+  }
+  return Finish("MenuTune", s, 0.6);
+}
+
 }  // namespace bw::content

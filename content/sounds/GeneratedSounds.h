@@ -36,5 +36,7 @@ std::shared_ptr<AudioClip> GearShift();
 // An axle giving way under load: a sharp crack of steel, the body dropping onto it with a heavy
 // thud, and a second of grinding and rattle as it settles.
 std::shared_ptr<AudioClip> AxleSnap();
+// The start screen's and menus' background music: a gentle plucked tune of 16 s.
+std::shared_ptr<AudioClip> MenuTuneLoop();
 
 }  // namespace bw::content

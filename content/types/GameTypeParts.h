@@ -18,5 +18,6 @@ void RegisterDialogueTypes(TypeRegistry& types);     // the typed story lines an
 void RegisterTutorialTypes(TypeRegistry& types);     // tutorials, story events and their lines
 void RegisterAdTypes(TypeRegistry& types);           // the ad manager and single ad placements
 void RegisterAmbientTypes(TypeRegistry& types);      // path cameras, road signs, scenery life, frame rates
+void RegisterStartTypes(TypeRegistry& types);        // start screen, music, play-time tip and pause panels
 
 }  // namespace bw::content

@@ -192,6 +192,7 @@ void RegisterGameTypes(TypeRegistry& types) {
   RegisterAdTypes(types);
   RegisterServiceTypes(types);
   RegisterAmbientTypes(types);
+  RegisterStartTypes(types);
 }
 
 }  // namespace bw::content

@@ -22,6 +22,7 @@
 #include "game/flow/StageReport.h"
 #include "game/flow/StageRoute.h"
 #include "game/logging/TreeHookFinder.h"
+#include "game/publisher/QP_CanvasController.h"
 #include "game/truck/ZVC_CarControllerV3.h"
 #include "tests/support/ProcessRunner.h"
 #include "tests/support/TestAssets.h"
@@ -284,8 +285,9 @@ TEST(Autopilot, WorksTheCraneOnlyOnceItIsUnlocked) {
   EXPECT_TRUE(std::regex_match(lines[0], std::regex("autopilot: level 1 stage 4 finished in [0-9.]+ s"))) << lines[0];
 }
 
-// A run that starts on the start screen goes into a level as a player would: Continue when the
-// main menu offers it, else New game and level 1's first open stage, pressed on their buttons.
+// A run that starts on the start screen goes into a level as a player would: the start button,
+// the "进入游戏" panel's button once it answers, then Continue when the main menu offers it, else
+// New game and level 1's first open stage, pressed on their buttons.
 TEST(Autopilot, GoesIntoALevelThroughTheMainMenu) {
   struct Case {
     const char* name;
@@ -324,6 +326,12 @@ TEST(Autopilot, GoesIntoALevelThroughTheMainMenu) {
     EXPECT_EQ(run.loaded[0], game::scenes::kStartScreen);
     EXPECT_EQ(run.loaded[1], game::scenes::kMainMenu);
     EXPECT_EQ(run.loaded.back(), game::scenes::BuildIndexOfLevel(1));
+    // The start canvas came along, its panel dismissed, and the game runs.
+    game::QP_CanvasController* canvas = game::QP_CanvasController::Of(*run.tw).instance.get();
+    ASSERT_NE(canvas, nullptr);
+    EXPECT_FALSE(canvas->PausePanel->activeSelf());
+    EXPECT_EQ(canvas->_infoText->text, game::QP_CanvasController::kEnterGame);
+    EXPECT_EQ(run.tw->time().timeScale(), 1.f);
   }
 }
 

@@ -14,13 +14,15 @@
 namespace bw::test {
 namespace {
 
-// A fresh store, from the start screen: the main menu's level select into level 1's first stage,
-// finished and gone on from. The menu's first start has written the default settings (the
-// quality it picks depends on the machine).
+// A fresh store, from the start screen: its start button, the loading bar and the panel that lets
+// the player in, then the main menu's level select into level 1's first stage, finished and gone
+// on from. The menu's first start has written the default settings (the quality it picks depends
+// on the machine), the start screen's music panel its own.
 TEST(HeadlessRun, FinishingStageZeroAndGoingOnRecordsProgressAndMoney) {
   TempDir dir;
-  std::string script = dir.Write("s.txt", "1.0 press NewGameButton\n1.5 press 0\n3.0 key n\n4.0 press NextLevel\n");
-  ProcessResult r = RunBogwood({"--headless", "--data-dir", dir.File("data"), "--script", script, "--seconds", "6",
+  std::string script = dir.Write("s.txt", "0.5 press StartButton\n5.0 press QP_ContinueButton\n6.0 press NewGameButton\n"
+                                          "6.5 press 0\n8.5 key n\n9.5 press NextLevel\n");
+  ProcessResult r = RunBogwood({"--headless", "--data-dir", dir.File("data"), "--script", script, "--seconds", "11.5",
                                 "--log", dir.File("log.txt"), "--print-store"});
   ASSERT_EQ(r.exitCode, 0) << r.err;
   std::string store = r.out;
@@ -29,6 +31,8 @@ TEST(HeadlessRun, FinishingStageZeroAndGoingOnRecordsProgressAndMoney) {
   EXPECT_TRUE(store[quality + 9] >= '0' && store[quality + 9] <= '3') << store;
   store.erase(quality, store.find('\n', quality) + 1 - quality);
   EXPECT_EQ(store,
+            "BGM_TYPE\tint\t1\n"
+            "BGM_VOLUME_TYPE\tint\t6\n"
             "InAd\tint\t1\n"  // the menu's promotion, not shown on this first visit
             "Level1\tint\t1\n"
             "LoadLevel\tint\t2\n"
