@@ -10,6 +10,9 @@
 #include "engine/platform/HostBridge.h"
 #include "engine/platform/JniHost.h"
 #include "engine/platform/RecordingHost.h"
+#include "engine/ui/Text.h"
+#include "game/publisher/EmailManager.h"
+#include "game/publisher/QPADManager.h"
 #include "tests/engine/platform/HostListener.h"
 
 namespace bw {
@@ -262,3 +265,32 @@ TEST_F(JniHostTest, AnActivityWithoutTheGameBridgeSaysRepliesCannotArrive) {
 
 }  // namespace
 }  // namespace bw
+
+namespace bw::game {
+namespace {
+
+// The game's own publisher code over the real JVM: the e-mail label asks the activity, which
+// answers from a thread of its own; the activity lacks "ShowADOnStart".
+TEST_F(JniHostTest, TheGamesCallsReachTheActivityAndItsAnswerReachesTheEmailLabel) {
+  GameObject& mail = world.CreateGameObject("ServiceMail");
+  auto& label = world.CreateGameObject("EmailLabel", &mail.transform()).AddComponent<Text>();
+  mail.SetActive(false);
+  auto& email = mail.AddComponent<EmailManager>();
+  email.EmailNum = &label;
+  email.TestValue = "42";
+  mail.SetActive(true);
+  world.Frame(1.0 / 60);
+  ASSERT_TRUE(JoinReplies());
+  world.Frame(1.0 / 60);
+  EXPECT_EQ(label.text, EmailManager::AddressText("42"));
+  EXPECT_EQ(Calls(), std::vector<std::string>{"SetEmail(ServiceMail|setEmail|42)"});
+
+  QPADManager::ShowADOnStart(world);
+  QPADManager::ShowADOnPlay(world);
+  EXPECT_EQ(Warnings("接口：ShowADOnStart()没有实现"), 1);
+  EXPECT_EQ(Warnings("没有实现"), 1) << "the activity has ShowADOnPlay";
+  EXPECT_EQ(Calls().back(), "ShowADOnPlay()");
+}
+
+}  // namespace
+}  // namespace bw::game
