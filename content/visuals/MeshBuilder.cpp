@@ -5,6 +5,17 @@
 
 namespace bw::content {
 
+std::shared_ptr<Mesh> SmoothMesh(std::string name, std::vector<Vector3> positions, std::vector<Vector2> uv,
+                                 std::vector<Color> colors, std::vector<std::uint32_t> triangles) {
+  auto mesh = std::make_shared<Mesh>(std::move(name));
+  mesh->SetVertices(std::move(positions));
+  mesh->SetUVs(std::move(uv));
+  mesh->SetColors(std::move(colors));
+  mesh->SetTriangles(std::move(triangles));
+  mesh->RecalculateNormals();
+  return mesh;
+}
+
 namespace {
 
 // Two directions at right angles to `axis` and to each other.

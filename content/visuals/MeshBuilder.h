@@ -14,6 +14,10 @@ namespace bw::content {
 // tubes and lathed profiles, each on a submesh (a renderer draws submesh i with material i).
 // Every face is wound from the outward direction it is given, so no piece comes out inside-out
 // and vanishes under back-face culling.
+// A one-submesh mesh from vertex lists, its normals worked out from its faces.
+std::shared_ptr<Mesh> SmoothMesh(std::string name, std::vector<Vector3> positions, std::vector<Vector2> uv,
+                                 std::vector<Color> colors, std::vector<std::uint32_t> triangles);
+
 class MeshBuilder {
  public:
   explicit MeshBuilder(int submeshCount = 1);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "content/visuals/MeshBuilder.h"
 #include "content/visuals/ValueNoise.h"
 
 namespace bw::content {
@@ -35,13 +36,7 @@ std::shared_ptr<Mesh> MudBedMesh::Build(float halfX, float halfZ, float spacing,
   for (int j = 0; j < nz; ++j)
     for (int i = 0; i < nx; ++i)
       tris.insert(tris.end(), {at(i, j), at(i, j + 1), at(i + 1, j + 1), at(i, j), at(i + 1, j + 1), at(i + 1, j)});
-  auto mesh = std::make_shared<Mesh>("MudBed");
-  mesh->SetVertices(std::move(positions));
-  mesh->SetUVs(std::move(uv));
-  mesh->SetColors(std::move(colors));
-  mesh->SetTriangles(std::move(tris));
-  mesh->RecalculateNormals();
-  return mesh;
+  return SmoothMesh("MudBed", std::move(positions), std::move(uv), std::move(colors), std::move(tris));
 }
 
 }  // namespace bw::content

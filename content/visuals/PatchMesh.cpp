@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "content/visuals/MeshBuilder.h"
 #include "content/visuals/ValueNoise.h"
 
 namespace bw::content {
@@ -56,13 +57,7 @@ std::shared_ptr<Mesh> PatchMesh::Build(float halfX, float halfZ, float lumps, fl
       face(at(ring, s), at(ring + 1, s), at(ring + 1, s + 1));
       face(at(ring, s), at(ring + 1, s + 1), at(ring, s + 1));
     }
-  auto mesh = std::make_shared<Mesh>("Patch");
-  mesh->SetVertices(std::move(positions));
-  mesh->SetUVs(std::move(uv));
-  mesh->SetColors(std::move(colors));
-  mesh->SetTriangles(std::move(tris));
-  mesh->RecalculateNormals();
-  return mesh;
+  return SmoothMesh("Patch", std::move(positions), std::move(uv), std::move(colors), std::move(tris));
 }
 
 }  // namespace bw::content
