@@ -229,11 +229,13 @@ Store::Outcome Store::Connect(std::string& why) {
   return Outcome::Ok;
 }
 
-int Store::GetInt(std::string_view key, int defaultValue) const {
+int Store::GetInt(std::string_view key, int defaultValue) const { return FindInt(key).value_or(defaultValue); }
+
+std::optional<int> Store::FindInt(std::string_view key) const {
   const auto it = values_.find(key);
-  if (it == values_.end()) return defaultValue;
+  if (it == values_.end()) return std::nullopt;
   const int* value = std::get_if<int>(&it->second);
-  return value ? *value : defaultValue;
+  return value ? std::optional<int>(*value) : std::nullopt;
 }
 
 float Store::GetFloat(std::string_view key, float defaultValue) const {

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -31,6 +32,7 @@ class Store {
   Store& operator=(const Store&) = delete;
 
   int GetInt(std::string_view key, int defaultValue = 0) const;          // absent or float -> default
+  std::optional<int> FindInt(std::string_view key) const;                // empty when absent or a float
   float GetFloat(std::string_view key, float defaultValue = 0.f) const;  // absent or int -> default
   void SetInt(std::string_view key, int value);  // overwrites whatever type the key had
   void SetFloat(std::string_view key, float value);  // NaN is refused: it cannot be stored

@@ -1,7 +1,7 @@
 #include "game/flow/MainMenu.h"
 
 #include <algorithm>
-#include <limits>
+#include <optional>
 #include <string>
 
 #include "engine/audio/AudioSystem.h"
@@ -76,11 +76,10 @@ void MainMenu::ApplyStoredSettings() {
   // The options panel shows the wheel for a method it does not know, while the truck would tilt;
   // putting the wheel in the store makes both say the same.
   if (store.HasKey(keys::kSteer)) {
-    constexpr int kFraction = std::numeric_limits<int>::min();  // what an int read of a float gives here
-    const int steer = store.GetInt(keys::kSteer, kFraction);
-    if (steer < 0 || steer > 2) {
-      world().log().Warning((steer == kFraction ? std::string("Steer holds a fraction")
-                                                : "Steer " + std::to_string(steer) + " is no steering method") +
+    const std::optional<int> steer = store.FindInt(keys::kSteer);
+    if (!steer || *steer < 0 || *steer > 2) {
+      world().log().Warning((steer ? "Steer " + std::to_string(*steer) + " is no steering method"
+                                   : std::string("Steer holds a fraction")) +
                             "; the wheel is used");
       store.SetInt(keys::kSteer, 0);
     }
@@ -89,9 +88,7 @@ void MainMenu::ApplyStoredSettings() {
 
 void MainMenu::ApplyQuality(int level) {
   level = std::clamp(level, QualitySettings::kLowest, QualitySettings::kHighest);
-  QualitySettings& quality = QualitySettings::Of(world());
-  quality.SetLevel(level);
-  quality.particles = !QualityProfile::ForLevel(level).noParticles;
+  QualityProfile::ApplyToEngine(world(), level);
 }
 
 void MainMenu::OpenStage(int stage, int level) {

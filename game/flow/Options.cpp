@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "game/common/SceneError.h"
 #include "game/common/StoreKeys.h"
 #include "game/truck/PlayerTruck.h"
+#include "game/truck/QualityProfile.h"
 #include "game/truck/ZVC_CarControllerV3.h"
 
 namespace bw::game {
@@ -20,8 +22,6 @@ namespace bw::game {
 namespace {
 
 // GetInt's answer for a key that holds a float; an int this low is no setting either.
-constexpr int kNotWhole = std::numeric_limits<int>::min();
-
 std::string Number(float value) {
   std::ostringstream out;
   out << value;
@@ -30,8 +30,8 @@ std::string Number(float value) {
 
 // A stored value as a log line shows it, whichever type it has.
 std::string StoredText(const Store& store, const char* key) {
-  const int whole = store.GetInt(key, kNotWhole);
-  return whole != kNotWhole ? std::to_string(whole) : Number(store.GetFloat(key)) + " (a float)";
+  const std::optional<int> whole = store.FindInt(key);
+  return whole ? std::to_string(*whole) : Number(store.GetFloat(key)) + " (a float)";
 }
 
 // The entry a stored list index selects. An index the list has not got means the same as entry 0
@@ -40,8 +40,7 @@ std::string StoredText(const Store& store, const char* key) {
 int ShownEntry(const Component& self, const char* key, int entries) {
   const Store& store = self.world().store();
   if (!store.HasKey(key)) return 0;
-  const int value = store.GetInt(key, kNotWhole);
-  if (value >= 0 && value < entries) return value;
+  if (const std::optional<int> value = store.FindInt(key); value && *value >= 0 && *value < entries) return *value;
   SceneWarning(self, "stored " + std::string(key) + " " + StoredText(store, key) + " is none of the " +
                          std::to_string(entries) + " entries; showing entry 0");
   return 0;
@@ -85,8 +84,9 @@ void Options::ShowStoredValues() {
   if (sens) sens->SetValueWithoutNotify(ShownSens(*this, *sens));
   if (quality) {
     const int level = QualitySettings::Of(world()).level();
-    const int stored = store.GetInt(keys::kQlty, kNotWhole);
-    if (store.HasKey(keys::kQlty) && (stored < QualitySettings::kLowest || stored > QualitySettings::kHighest))
+    const std::optional<int> stored = store.FindInt(keys::kQlty);
+    if (store.HasKey(keys::kQlty) &&
+        (!stored || *stored < QualitySettings::kLowest || *stored > QualitySettings::kHighest))
       SceneWarning(*this, "stored Qlty " + StoredText(store, keys::kQlty) + " is no quality level; showing level " +
                               std::to_string(level) + ", the one in use");
     quality->SetValueWithoutNotify(level);
@@ -131,7 +131,7 @@ void Options::ChangeSens() {
 void Options::ChangeQuality() {
   if (!quality || !quality->interactable) return;
   const int level = quality->value();
-  QualitySettings::Of(world()).SetLevel(level);
+  QualityProfile::ApplyToEngine(world(), level);
   world().store().SetInt(keys::kQlty, level);
   if (ZVC_CarControllerV3* truck = PlayerTruck(world())) truck->Qualiter(level);
 }

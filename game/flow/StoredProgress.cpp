@@ -18,8 +18,7 @@ StoredProgress::StoredProgress(const Store& store, std::vector<int> stageCounts)
     : store_(store), stageCounts_(std::move(stageCounts)) {}
 
 bool StoredProgress::IsFraction(const std::string& key) const {
-  // A float under the key: an int would read back the same whatever the default.
-  return store_.HasKey(key) && store_.GetInt(key, 0) == 0 && store_.GetInt(key, 1) == 1;
+  return store_.HasKey(key) && !store_.FindInt(key);
 }
 
 int StoredProgress::Whole(const std::string& key) const { return store_.GetInt(key); }

@@ -1,5 +1,9 @@
 #pragma once
 
+namespace bw {
+class World;
+}
+
 namespace bw::game {
 
 // What each graphics-quality level switches: particles, the driver character and the distant
@@ -11,6 +15,8 @@ struct QualityProfile {
   float fogEnd;
 
   static QualityProfile ForLevel(int level);
+  // The engine's side of a level: its quality level and whether particles run.
+  static void ApplyToEngine(World& world, int level);
 };
 
 }  // namespace bw::game

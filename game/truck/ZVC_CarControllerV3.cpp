@@ -71,9 +71,7 @@ void ZVC_CarControllerV3::SteerSensitivity(float s) {
 void ZVC_CarControllerV3::Qualiter(int x) {
   const QualityProfile profile = QualityProfile::ForLevel(x);
   ZVC_Settings::Instance(world()).dontUseAnyParticleEffects = profile.noParticles;
-  QualitySettings& quality = QualitySettings::Of(world());
-  quality.SetLevel(x);
-  quality.particles = !profile.noParticles;
+  QualityProfile::ApplyToEngine(world(), x);
   if (Driver) {
     Driver->gameObject().SetActive(profile.showDriver);
     Driver->ikActive = profile.showDriver;
