@@ -122,6 +122,17 @@ std::string ParsePointer(Args args, ScriptAction& action) {
   return {};
 }
 
+std::string ParseLook(Args args, ScriptAction& action) {
+  static constexpr const char* kAxes[] = {"x", "y", "z"};
+  for (int i = 0; i < 3; ++i) {
+    double v = 0;
+    if (!ParseNumber(args[static_cast<size_t>(i) + 1], true, v))
+      return std::string("bad look offset ") + kAxes[i] + " \"" + args[static_cast<size_t>(i) + 1].text + "\"";
+    action.offset[i] = static_cast<float>(v);
+  }
+  return ObjectName(args[0], action);
+}
+
 struct VerbEntry {
   std::string_view word;
   ScriptVerb verb;
@@ -138,6 +149,7 @@ constexpr VerbEntry kVerbs[] = {
     {"hold", ScriptVerb::Hold, 2, "hold OBJECT SECONDS", ParseHold},
     {"pointer", ScriptVerb::Pointer, 3, "pointer X Y down|up|move", ParsePointer},
     {"print", ScriptVerb::Print, 1, "print OBJECT", ParseObjectOnly},
+    {"look", ScriptVerb::Look, 4, "look OBJECT DX DY DZ", ParseLook},
 };
 
 // Parses one non-blank line into action; returns an error message, or empty on success.

@@ -9,7 +9,7 @@ namespace bw::app {
 // Timed input for automated play (--script FILE). One action per line:
 //   TIME VERB ARGS...   # comment
 // TIME is seconds of real time since the run started; names with spaces go in double quotes.
-enum class ScriptVerb { Key, Press, Slider, Hold, Pointer, Print };
+enum class ScriptVerb { Key, Press, Slider, Hold, Pointer, Print, Look };
 enum class PointerPhase { Down, Up, Move };
 
 struct ScriptAction {
@@ -18,6 +18,7 @@ struct ScriptAction {
   std::string target;  // key name or object name (empty for Pointer)
   double number = 0;   // slider value, or hold duration
   float x = 0, y = 0;  // pointer position
+  float offset[3] = {0, 0, 0};  // where a look is taken from, in world axes from its object
   PointerPhase phase = PointerPhase::Down;
   int line = 0;        // source line, for messages
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/ControlHands.h"
+#include "app/LookCamera.h"
 #include "app/ObjectReport.h"
 #include "engine/core/World.h"
 #include "engine/platform/Input.h"
@@ -100,6 +101,13 @@ void ScriptPlayer::Apply(World& world, const ScriptAction& action, double frameT
     case ScriptVerb::Print:
       world.PostInputAction([w, name] { w->log().Info(DescribeObject(*w, name)); });
       break;
+    case ScriptVerb::Look: {
+      const Vector3 offset{action.offset[0], action.offset[1], action.offset[2]};
+      world.PostInputAction([w, name, offset] {
+        if (GameObject* obj = FindForScript(*w, name, false)) LookCamera::Aim(*w, obj->transform(), offset);
+      });
+      break;
+    }
   }
 }
 

@@ -2,6 +2,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/HingeJoint.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GuiText.h"
 #include "engine/ui/Image.h"
@@ -17,6 +18,8 @@
 #include "game/ambient/WaitBar.h"
 #include "game/ambient/WindSounder.h"
 #include "game/camera/CamCast.h"
+#include "game/common/KeyToggle.h"
+#include "game/camera/LandmarkView.h"
 #include "game/camera/Tabela.h"
 #include "game/camera/lookat.h"
 
@@ -32,6 +35,10 @@ void RegisterPathTypes(TypeRegistry& types) {
       .Field("speed", &CamCast::speed)
       .Field("percent", &CamCast::percent)
       .Field("LookAtTarget", &CamCast::LookAtTarget);
+  types.Component<LandmarkView>("LandmarkView")
+      .Field("view", &LandmarkView::view)
+      .Field("seconds", &LandmarkView::seconds)
+      .Field("once", &LandmarkView::once);
   types.Component<lookat>("lookat").Field("lookto", &lookat::lookto);
   types.Component<Tabela>("Tabela")
       .Field("Path", &Tabela::Path)
@@ -55,6 +62,7 @@ void RegisterSceneryTypes(TypeRegistry& types) {
       .Method("rekal", &float_control::rekal);
   types.Component<RandomScale>("RandomScale").Field("Random_range", &RandomScale::Random_range);
   types.Component<RainStarter>("RainStarter");
+  types.Component<KeyToggle>("KeyToggle").Field("key", &KeyToggle::key).Field("target", &KeyToggle::target);
   types.Component<WindSounder>("WindSounder").Field("mas", &WindSounder::mas);
   types.Component<ScrollUV>("ScrollUV")
       .Field("scrollSpeed_X", &ScrollUV::scrollSpeed_X)

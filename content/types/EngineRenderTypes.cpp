@@ -18,7 +18,8 @@ void RegisterViewAndLight(TypeRegistry& types) {
       .Field("fieldOfView", &Camera::fieldOfView)
       .Field("nearClipPlane", &Camera::nearClipPlane)
       .Field("farClipPlane", &Camera::farClipPlane)
-      .Field("backgroundColor", &Camera::backgroundColor);
+      .Field("backgroundColor", &Camera::backgroundColor)
+      .Field("depth", &Camera::depth);
 
   types.Component<Light>("Light")
       .Field("color", &Light::color)

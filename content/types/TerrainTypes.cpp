@@ -28,7 +28,6 @@ void RegisterTerrainTypes(TypeRegistry& types) {
       .Field("RainObj", &WaterEffectEngine::RainObj)
       .Field("Density", &WaterEffectEngine::Density)
       .Field("MudSplash", &WaterEffectEngine::MudSplash);
-  types.Component<RainDrop>("RainDrop").Field("life", &RainDrop::life).Field("slide", &RainDrop::slide);
   types.Component<MudEsle>("MudEsle");
   types.Component<SandParticler>("SandParticler").Field("emitPerRpm", &SandParticler::emitPerRpm);
   types.Component<CoverAPI>("CoverAPI")

@@ -8,9 +8,37 @@
 #include "engine/core/World.h"
 #include "engine/render/Matrices.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace bw {
 
+namespace {
+
+// The cameras enabled on active objects, in the order they were enabled.
+struct EnabledCameras final : WorldService {
+  std::vector<Ref<Camera>> cameras;
+};
+
+}  // namespace
+
 Camera::~Camera() = default;
+
+void Camera::OnEnable() { world().FindOrAddService<EnabledCameras>().cameras.push_back(Ref<Camera>(this)); }
+
+void Camera::OnDisable() {
+  if (auto* set = world().FindService<EnabledCameras>())
+    std::erase_if(set->cameras, [this](const Ref<Camera>& c) { return !c || c.get() == this; });
+}
+
+Camera* Camera::viewing(const World& world) {
+  Camera* best = main(world);
+  const auto* set = world.FindService<EnabledCameras>();
+  if (!best || !set) return best;
+  for (const Ref<Camera>& ref : set->cameras)
+    if (Camera* c = ref.get(); c && c->depth > best->depth && c->isActiveAndEnabled()) best = c;
+  return best;
+}
 
 void Camera::SetPixelSize(Vector2 size) {
   if (size.x > 0 && size.y > 0) pixelSize_ = size;

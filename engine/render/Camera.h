@@ -21,6 +21,9 @@ class Camera : public ComponentOf<Camera> {
   float nearClipPlane = 0.3f;
   float farClipPlane = 1000.f;
   Color backgroundColor{0.19f, 0.3f, 0.47f, 1.f};
+  // Every camera fills the screen; of the enabled ones the highest depth is the one seen, so a
+  // cut-away view is a second camera switched on above the main one.
+  float depth = 0.f;
 
   // The renderer tells the camera the size of what it draws into; 1280 x 720 until then.
   Vector2 pixelSize() const { return pixelSize_; }
@@ -47,6 +50,13 @@ class Camera : public ComponentOf<Camera> {
 
   // The first enabled camera on an active object tagged "MainCamera", or null.
   static Camera* main(const World& world);
+  // The camera whose view fills the screen: the main camera, unless another enabled camera on an
+  // active object stands above it in depth (the highest, the first enabled on a tie). Null with
+  // no main camera.
+  static Camera* viewing(const World& world);
+
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
   glm::mat4 ProjectionFor(float aspect) const;

@@ -126,7 +126,7 @@ void Renderer::Draw() {
 
   glViewport(0, 0, width_, height_);
   glDepthMask(GL_TRUE);
-  Camera* camera = Camera::main(world_);
+  Camera* camera = Camera::viewing(world_);
   const Color clear = camera ? camera->backgroundColor : Color::black();
   glClearColor(clear.r, clear.g, clear.b, 1.f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);

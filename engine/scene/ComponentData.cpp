@@ -4,6 +4,10 @@
 
 namespace bw {
 
+namespace {
+constexpr const char* kEnabledKey = "enabled";
+}  // namespace
+
 void AddComponentsFromData(GameObject& obj, const Json& components, ReadContext& ctx, const std::string& prefix,
                            const std::function<void(const std::string&)>& aim) {
   auto at = [&](const std::string& key, const std::string& field) {
@@ -34,7 +38,7 @@ void AddComponentsFromData(GameObject& obj, const Json& components, ReadContext&
     }
     Component& c = type->add(obj);
     for (const auto& [fieldName, value] : fields.items()) {
-      if (type->Field(fieldName)) continue;
+      if (fieldName == kEnabledKey || type->Field(fieldName)) continue;
       at(key + "." + fieldName, typeName + "." + fieldName);
       ctx.Error(typeName + " has no field \"" + fieldName + "\"");
     }
@@ -43,6 +47,15 @@ void AddComponentsFromData(GameObject& obj, const Json& components, ReadContext&
       if (value == fields.end()) continue;
       at(key + "." + field.name, typeName + "." + field.name);
       field.read(c, *value, ctx);
+    }
+    // Every component can start switched off; the flag goes last so its fields are all in place
+    // whenever something switches it on.
+    if (auto enabled = fields.find(kEnabledKey); enabled != fields.end()) {
+      at(key + "." + kEnabledKey, typeName + "." + kEnabledKey);
+      if (enabled->is_boolean())
+        c.SetEnabled(enabled->get<bool>());
+      else
+        ctx.Error("expected true or false, got " + Brief(*enabled));
     }
   }
   ctx.place.field.clear();

@@ -72,14 +72,4 @@ void WaterEffectEngine::Splash(float dt) {
   MudSplash->color.a = mudAlpha;
 }
 
-void RainDrop::Update() {
-  auto* image = GetComponent<Image>();
-  if (image && startAlpha_ < 0) startAlpha_ = image->color.a;
-  const float dt = world().time().deltaTime();
-  age_ += dt;
-  transform().SetLocalPosition(transform().localPosition() - Vector3{0.f, slide * dt, 0.f});
-  if (image) image->color.a = startAlpha_ * std::clamp(1.f - age_ / life, 0.f, 1.f);
-  if (age_ >= life) world().Destroy(gameObject());
-}
-
 }  // namespace bw::game

@@ -43,16 +43,4 @@ class WaterEffectEngine : public ComponentOf<WaterEffectEngine> {
   bool complainedSplash_ = false;
 };
 
-// One drop on the screen: it slides down a little and fades, then goes.
-class RainDrop : public ComponentOf<RainDrop> {
- public:
-  float life = 1.6f;
-  float slide = 90.f;  // canvas units a second
-  void Update() override;
-
- private:
-  float age_ = 0;
-  float startAlpha_ = -1;
-};
-
 }  // namespace bw::game

@@ -19,6 +19,7 @@ const char* VerbName(ScriptVerb verb) {
     case ScriptVerb::Hold: return "hold";
     case ScriptVerb::Pointer: return "pointer";
     case ScriptVerb::Print: return "print";
+    case ScriptVerb::Look: return "look";
   }
   return "?";
 }
@@ -37,6 +38,7 @@ std::string Describe(const ScriptAction& a) {
   std::ostringstream out;
   out << "L" << a.line << " t=" << a.time << " " << VerbName(a.verb) << " [" << a.target << "] n=" << a.number
       << " xy=" << a.x << "," << a.y << " " << PhaseName(a.phase);
+  if (a.verb == ScriptVerb::Look) out << " from=" << a.offset[0] << "," << a.offset[1] << "," << a.offset[2];
   return out.str();
 }
 
@@ -81,6 +83,9 @@ INSTANTIATE_TEST_SUITE_P(
                   "L3 t=3 slider [Steer] n=0.5 xy=0,0 down"}},
         GoodCase{"Hold", "2.0 hold Gas 3.0\n4 hold \"Hand Brake\" 0",
                  {"L1 t=2 hold [Gas] n=3 xy=0,0 down", "L2 t=4 hold [Hand Brake] n=0 xy=0,0 down"}},
+        GoodCase{"Look", "4 look Truck -5 2.5 -4\n5 look \"Rear Left\" 0 1 .5",
+                 {"L1 t=4 look [Truck] n=0 xy=0,0 down from=-5,2.5,-4",
+                  "L2 t=5 look [Rear Left] n=0 xy=0,0 down from=0,1,0.5"}},
         GoodCase{"PointerPhases", "2.5 pointer 400 300 down\n2.6 pointer 410.5 -2 move\n2.7 pointer 0 0 up",
                  {"L1 t=2.5 pointer [] n=0 xy=400,300 down", "L2 t=2.6 pointer [] n=0 xy=410.5,-2 move",
                   "L3 t=2.7 pointer [] n=0 xy=0,0 up"}},
@@ -151,7 +156,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"1 pointer 1 2", "missing arguments"}, BadCase{"1 pointer 1 2 down 3", "extra arguments"},
         BadCase{"1 pointer x 2 down", "bad pointer x"}, BadCase{"1 pointer 1 - down", "bad pointer y"},
         BadCase{"1 pointer 1 2 click", "bad pointer phase \"click\""},
-        BadCase{"1 pointer 1 2 Down", "bad pointer phase"}, BadCase{"1 print", "missing arguments"}));
+        BadCase{"1 pointer 1 2 Down", "bad pointer phase"}, BadCase{"1 print", "missing arguments"},
+        BadCase{"1 look Truck 1 2", "missing arguments"}, BadCase{"1 look Truck 1 two 3", "bad look offset y \"two\""},
+        BadCase{"1 look Truck 1 2 nan", "bad look offset z"}));
 
 TEST(ScriptTest, ErrorNamesSourceLineAndWord) {
   const ScriptParseResult result = ParseScript("0 key a\n\n\n\n\n\n7 jump\n8 also bad\n", "script.txt");

@@ -127,5 +127,31 @@ TEST_F(CameraTest, MainIsTheFirstEnabledCameraOnAnActiveObjectTaggedMainCamera) 
   (void)untagged;
 }
 
+TEST_F(CameraTest, TheViewingCameraIsTheMainOneUnlessAnotherStandsAboveItInDepth) {
+  Camera& side = MakeCamera({}, {}, {100, 100});
+  side.depth = 5;
+  EXPECT_EQ(Camera::viewing(*world), nullptr) << "without a main camera nothing is seen";
+  side.depth = 0;
+  Camera& main = MakeCamera({}, {}, {100, 100});
+  main.gameObject().tag = "MainCamera";
+  EXPECT_EQ(Camera::viewing(*world), &main) << "a tie goes to the main camera";
+
+  Camera& cutaway = MakeCamera({}, {}, {100, 100});
+  cutaway.depth = 1;
+  EXPECT_EQ(Camera::viewing(*world), &cutaway);
+  cutaway.SetEnabled(false);
+  EXPECT_EQ(Camera::viewing(*world), &main);
+  cutaway.SetEnabled(true);
+  cutaway.gameObject().SetActive(false);
+  EXPECT_EQ(Camera::viewing(*world), &main) << "a camera on an inactive object is not seen";
+  cutaway.gameObject().SetActive(true);
+  EXPECT_EQ(Camera::viewing(*world), &cutaway);
+  world->Destroy(cutaway.gameObject());
+  world.Step();
+  EXPECT_EQ(Camera::viewing(*world), &main) << "a destroyed camera leaves the list";
+  EXPECT_EQ(Camera::main(*world), &main) << "the main camera stays the main one throughout";
+  (void)side;
+}
+
 }  // namespace
 }  // namespace bw::test

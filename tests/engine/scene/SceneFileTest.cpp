@@ -143,7 +143,7 @@ TEST_F(SceneFileTest, FieldsReferencesPrefabsAndEvents) {
                                              {"target": "Root/Kid:Sample", "call": "Take", "arg": 4},
                                              {"target": "Root/Kid", "call": "SetActive", "arg": false}],
                                  "moved": [{"target": "Root:Sample", "call": "Move"}]},
-                      "Sample#2": {"count": 2}},
+                      "Sample#2": {"count": 2, "enabled": false}},
        "children": [{"name": "Kid", "components": {"Sample": {"blob": {"generate": "Text", "text": "ab", "times": 2}}}}]},
       {"instance": "prefabs/unit.prefab", "name": "Copy", "position": [0, 0, 9],
        "components": {"Sample": {"label": "over", "many": ["Root", "Copy", "Copy/Arm"]}},
@@ -179,6 +179,9 @@ TEST_F(SceneFileTest, FieldsReferencesPrefabsAndEvents) {
   EXPECT_EQ(*s.blob, "ab2");
   EXPECT_EQ(s.blob, kid.GetComponent<Sample>()->blob) << "equal specs share one resource";
   EXPECT_EQ(root.GetComponents<Sample>().size(), 2u);
+  EXPECT_TRUE(root.GetComponents<Sample>()[0]->enabled());
+  EXPECT_FALSE(root.GetComponents<Sample>()[1]->enabled()) << "any component can start switched off";
+  EXPECT_EQ(root.GetComponents<Sample>()[1]->count, 2);
 
   s.clicked.Invoke();
   EXPECT_EQ(kid.GetComponent<Sample>()->pings, 1);
@@ -275,6 +278,8 @@ TEST_F(SceneFileTest, BrokenFilesGiveOneLineEach) {
        "scenes/t.scene: X: Sample.at: expected 3 numbers, got [1,2]", false},
       {"int out of range", R"({"name": "X", "components": {"Sample": {"count": 4294967298}}})",
        "scenes/t.scene: X: Sample.count: expected a whole number, got 4294967298", false},
+      {"enabled not a bool", R"({"name": "X", "components": {"Sample": {"enabled": 1}}})",
+       "scenes/t.scene: X: Sample.enabled: expected true or false, got 1", false},
       {"dangling reference", R"({"name": "X", "components": {"Sample": {"other": "X/Gone"}}})",
        "scenes/t.scene: X: Sample.other: no object at \"X/Gone\"", false},
       {"wrong component there", R"({"name": "X", "components": {"Sample": {"peer": "Y"}}}, {"name": "Y"})",

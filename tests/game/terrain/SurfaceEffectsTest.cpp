@@ -19,6 +19,7 @@
 #include "game/terrain/SandParticler.h"
 #include "game/terrain/VertexEditWater.h"
 #include "game/terrain/VertexEditer.h"
+#include "game/ambient/DropScript.h"
 #include "game/terrain/WaterEffectEngine.h"
 #include "tests/support/TestWorld.h"
 
@@ -42,7 +43,7 @@ class SurfaceEffectsTest : public ::testing::Test {
     GameObject& drop = world().CreateGameObject("Drop", &rain.transform());
     drop.AddComponent<RectTransform>();
     drop.AddComponent<Image>();
-    drop.AddComponent<RainDrop>();
+    drop.AddComponent<DropScript>();
     drop.SetActive(false);
     GameObject& splash = world().CreateGameObject("MudSplash", &canvas.transform());
     auto& image = splash.AddComponent<Image>();
@@ -112,10 +113,11 @@ TEST_F(SurfaceEffectsTest, RainDropsComeAtTheDensitysPaceWithinTheScreenAndRunOf
       ++live;
       const Vector3 p = drop->localPosition();
       EXPECT_LE(std::fabs(p.x), 400.f);
-      EXPECT_LE(p.y, 300.f);  // sliding down from inside the screen
+      EXPECT_LT(p.y, 300.f);
+      EXPECT_GE(p.y, -300.f);
     }
-    // Drops go again after their short life.
-    EXPECT_LT(live, 20);
+    // Each drop goes again within about six seconds, so the screen never fills up.
+    EXPECT_LT(live, 6.5 * density / 1.5 + 3);
     world().Destroy(e.gameObject());
     tw.Step();
   }
