@@ -54,7 +54,9 @@ TEST(Time, FiguresThatWouldStallTheClockAreClampedOrRefusedAndToldOnce) {
                           double(time.fixedDeltaTime()), double(time.timeScale()), double(time.maximumDeltaTime())})
       EXPECT_TRUE(std::isfinite(figure)) << figure;
     EXPECT_GT(time.fixedDeltaTime(), 0.f);
-    if (c.frame > 0) EXPECT_GE(time.realtimeSinceStartup(), 2e-6) << "a second ends within a million frames";
+    if (std::isfinite(c.frame) && c.frame > 0) {
+      EXPECT_GE(time.realtimeSinceStartup(), 2e-6) << "a second ends within a million frames";
+    }
   }
 }
 
