@@ -48,8 +48,6 @@ void Time::BeginFrame(double realDelta) {
     Complain(kBadFrame, "a frame time of " + Seconds(realDelta) + " cannot be played; such frames count as 0 s");
     realDelta = 0;
   } else if (realDelta > 0 && realDelta < kShortestFrame) {
-    Complain(kShortFrame, "a frame time of " + Seconds(realDelta) +
-                              " is shorter than a frame can be; such frames count as " + Seconds(kShortestFrame));
     realDelta = kShortestFrame;
   }
   ++frameCount_;

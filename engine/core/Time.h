@@ -15,7 +15,8 @@ class Time {
  public:
   static constexpr float kDefaultFixedDeltaTime = 0.02f;
   static constexpr float kDefaultMaximumDeltaTime = 1.f / 3.f;
-  // No frame is shorter than this; a shorter positive delta is raised to it.
+  // No frame is shorter than this; a shorter positive delta is raised to it without a word, as
+  // a real clock's first frame can measure less.
   static constexpr double kShortestFrame = 1e-6;
   // At most ten thousand fixed steps to a second of play.
   static constexpr float kShortestFixedDeltaTime = 1e-4f;
@@ -43,7 +44,7 @@ class Time {
   void SetMaximumDeltaTime(float dt);
 
   // Called by the world at the start of each frame. A delta that is not a finite number, or is
-  // negative, counts as no time.
+  // negative, counts as no time; a positive one is at least the shortest frame.
   void BeginFrame(double realDelta);
   // True while another fixed step is due; advances fixed time when it returns true.
   bool NextFixedStep();
@@ -54,7 +55,7 @@ class Time {
   std::string TakeComplaint();
 
  private:
-  enum Fault : unsigned { kBadFrame = 1, kShortFrame = 2, kBadScale = 4, kBadFixedStep = 8, kBadCap = 16 };
+  enum Fault : unsigned { kBadFrame = 1, kBadScale = 2, kBadFixedStep = 4, kBadCap = 8 };
   void Complain(Fault fault, const std::string& line);
 
   float deltaTime_ = 0, unscaledDeltaTime_ = 0;

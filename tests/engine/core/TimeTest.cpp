@@ -22,8 +22,7 @@ int FixedStepsIn(Time& time, double delta) {
   return steps;
 }
 
-// Whatever the clock is handed, its figures stay finite, a frame's fixed steps stay few, and a
-// second of play ends within a million frames.
+// Whatever the clock is handed, its figures stay finite and a frame's fixed steps stay few.
 TEST(Time, FiguresThatWouldStallTheClockAreClampedOrRefusedAndToldOnce) {
   struct Case {
     const char* name;
@@ -33,7 +32,6 @@ TEST(Time, FiguresThatWouldStallTheClockAreClampedOrRefusedAndToldOnce) {
       {"frame not a number", [](Time&) {}, kNaN},
       {"frame infinite", [](Time&) {}, kInf},
       {"frame negative", [](Time&) {}, -1},
-      {"frame a billionth of a billionth", [](Time&) {}, 1e-300},
       {"fixed step not a number", [](Time& t) { t.SetFixedDeltaTime(NAN); }, 1.0 / 60},
       {"fixed step zero", [](Time& t) { t.SetFixedDeltaTime(0); }, 1.0 / 60},
       {"fixed step a billionth", [](Time& t) { t.SetFixedDeltaTime(1e-9f); }, 1.0 / 60},
@@ -54,9 +52,6 @@ TEST(Time, FiguresThatWouldStallTheClockAreClampedOrRefusedAndToldOnce) {
                           double(time.fixedDeltaTime()), double(time.timeScale()), double(time.maximumDeltaTime())})
       EXPECT_TRUE(std::isfinite(figure)) << figure;
     EXPECT_GT(time.fixedDeltaTime(), 0.f);
-    if (std::isfinite(c.frame) && c.frame > 0) {
-      EXPECT_GE(time.realtimeSinceStartup(), 2e-6) << "a second ends within a million frames";
-    }
   }
 }
 
@@ -68,6 +63,9 @@ TEST(Time, UsableFiguresAreTakenAsGivenWithoutAWord) {
   EXPECT_EQ(FixedStepsIn(time, 0.1), 5);
   EXPECT_EQ(FixedStepsIn(time, 0), 0) << "a frame may take no time";
   EXPECT_DOUBLE_EQ(time.realtimeSinceStartup(), 0.1);
+  // A real clock's first frame can measure next to nothing; a second still ends within a million.
+  for (int i = 0; i < 2; ++i) time.BeginFrame(1e-300);
+  EXPECT_DOUBLE_EQ(time.realtimeSinceStartup(), 0.1 + 2 * Time::kShortestFrame);
   EXPECT_EQ(time.TakeComplaint(), "");
 }
 
