@@ -1,24 +1,69 @@
 #include "app/CommandLine.h"
 
 #include <cctype>
+#include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <limits>
 #include <map>
+#include <sstream>
+#include <type_traits>
 
 namespace bw::app {
 
 namespace {
 
-bool ParseDouble(const std::string& s, double& out) {
-  char* end = nullptr;
-  out = std::strtod(s.c_str(), &end);
-  return !s.empty() && end && *end == '\0';
+// The whole text must be the number: no blanks, no sign where none is meant, nothing after it.
+// Numbers too big for the type, "nan" and "inf" are refused with the rest.
+template <class Number>
+bool ParseWhole(const std::string& s, Number& out) {
+  const char* first = s.data();
+  const char* last = first + s.size();
+  const auto [end, ec] = std::from_chars(first, last, out);
+  if constexpr (std::is_floating_point_v<Number>)
+    if (ec == std::errc() && !std::isfinite(out)) return false;
+  return !s.empty() && ec == std::errc() && end == last;
 }
 
-bool ParseLong(const std::string& s, long& out) {
-  char* end = nullptr;
-  out = std::strtol(s.c_str(), &end, 10);
-  return !s.empty() && end && *end == '\0';
+std::string Text(double n) {
+  std::ostringstream out;
+  out << n;
+  return out.str();
+}
+std::string Text(long n) { return std::to_string(n); }
+
+// What a numeric flag takes; its error and its --help line say the same figures.
+template <class Number>
+struct Range {
+  Number low, high;
+  const char* unit;  // what the figures count, after "from LOW to HIGH"
+
+  std::string Describe() const { return Text(low) + " to " + Text(high) + " " + unit; }
+  std::string Read(const char* flag, const std::string& v, Number& out) const {
+    if (ParseWhole(v, out) && out >= low && out <= high) return {};
+    return std::string(flag) + " needs " + Describe() + ", not '" + v + "'";
+  }
+};
+
+constexpr Range<double> kRunSeconds{0, 86400, "seconds"};  // up to a day of play
+constexpr Range<long> kFrames{0, 1'000'000'000, "frames"};
+// Shorter frames than this make a second of play take more than ten thousand of them.
+constexpr Range<double> kFixedDt{0.0001, 1, "seconds"};
+constexpr Range<double> kFpsCap{1, 1000, "frames per second"};
+
+// A scene given as a number is a build index, so it must be a whole, non-negative one that fits.
+std::string ApplyScene(RunOptions& o, const std::string& v) {
+  if (v.empty()) return "--scene needs a scene name or build index";
+  o.scene = v;
+  const bool numeric = std::isdigit(static_cast<unsigned char>(v[0])) || v[0] == '-' || v[0] == '+';
+  if (!numeric) return {};
+  int index = 0;
+  if (!ParseWhole(v, index) || index < 0)
+    return "--scene needs a scene name or a build index from 0 to " +
+           std::to_string(std::numeric_limits<int>::max()) + ", not '" + v + "'";
+  o.sceneIndex = index;
+  return {};
 }
 
 bool EndsWith(const std::string& path, const std::string& ext) {
@@ -37,32 +82,31 @@ struct Flag {
 const std::map<std::string, Flag>& Flags() {
   static const std::map<std::string, Flag> flags = {
       {"--headless", {false, [](RunOptions& o, const std::string&) { o.headless = true; return std::string(); }}},
-      {"--scene", {true, [](RunOptions& o, const std::string& v) { o.scene = v; return std::string(); }}},
+      {"--scene", {true, ApplyScene}},
       {"--seconds", {true, [](RunOptions& o, const std::string& v) {
-         double s;
-         if (!ParseDouble(v, s) || s < 0) return "--seconds needs a non-negative number, not '" + v + "'";
-         o.seconds = s;
-         return std::string();
+         double s = 0;
+         std::string error = kRunSeconds.Read("--seconds", v, s);
+         if (error.empty()) o.seconds = s;
+         return error;
        }}},
       {"--frames", {true, [](RunOptions& o, const std::string& v) {
-         long n;
-         if (!ParseLong(v, n) || n < 0) return "--frames needs a non-negative whole number, not '" + v + "'";
-         o.frames = n;
-         return std::string();
+         long n = 0;
+         std::string error = kFrames.Read("--frames", v, n);
+         if (error.empty()) o.frames = n;
+         return error;
        }}},
       {"--fixed-dt", {true, [](RunOptions& o, const std::string& v) {
-         double dt;
-         if (!ParseDouble(v, dt) || dt <= 0 || dt > 1) return "--fixed-dt needs seconds in (0, 1], not '" + v + "'";
-         o.fixedDt = dt;
-         return std::string();
+         double dt = 0;
+         std::string error = kFixedDt.Read("--fixed-dt", v, dt);
+         if (error.empty()) o.fixedDt = dt;
+         return error;
        }}},
       {"--data-dir", {true, [](RunOptions& o, const std::string& v) { o.dataDir = v; return std::string(); }}},
       {"--log", {true, [](RunOptions& o, const std::string& v) { o.logFile = v; return std::string(); }}},
       {"--verbose", {false, [](RunOptions& o, const std::string&) { o.verbose = true; return std::string(); }}},
       {"--seed", {true, [](RunOptions& o, const std::string& v) {
-         char* end = nullptr;
-         unsigned long long s = std::strtoull(v.c_str(), &end, 10);
-         if (v.empty() || *end != '\0') return "--seed needs a whole number, not '" + v + "'";
+         std::uint64_t s;
+         if (!ParseWhole(v, s)) return "--seed needs a whole number from 0 to 18446744073709551615, not '" + v + "'";
          o.seed = s;
          return std::string();
        }}},
@@ -72,19 +116,18 @@ const std::map<std::string, Flag>& Flags() {
       {"--screenshot", {true, [](RunOptions& o, const std::string& v) {
          const size_t colon = v.find(':');
          double t;
-         if (colon == std::string::npos || !ParseDouble(v.substr(0, colon), t) || t < 0)
-           return "--screenshot needs TIME:FILE.png with a non-negative time, not '" + v + "'";
+         if (colon == std::string::npos || !kRunSeconds.Read("", v.substr(0, colon), t).empty())
+           return "--screenshot needs TIME:FILE.png with a TIME of " + kRunSeconds.Describe() + ", not '" + v + "'";
          std::string path = v.substr(colon + 1);
          if (!EndsWith(path, ".png")) return "--screenshot writes PNG files: '" + path + "' does not end in .png";
          o.screenshots.push_back({t, std::move(path)});
          return std::string();
        }}},
       {"--fps-cap", {true, [](RunOptions& o, const std::string& v) {
-         double n;
-         if (!ParseDouble(v, n) || n <= 0)
-           return "--fps-cap needs a positive number of frames per second, not '" + v + "'";
-         o.fpsCap = n;
-         return std::string();
+         double n = 0;
+         std::string error = kFpsCap.Read("--fps-cap", v, n);
+         if (error.empty()) o.fpsCap = n;
+         return error;
        }}},
       {"--assets", {true, [](RunOptions& o, const std::string& v) { o.assetsDir = v; return std::string(); }}},
       {"--check-data", {false, [](RunOptions& o, const std::string&) { o.checkData = true; return std::string(); }}},
@@ -129,28 +172,33 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
 }
 
 const char* Usage() {
-  return "usage: bogwood [options]\n"
-         "  --headless          no window, no sound device; frames advance by --fixed-dt\n"
-         "  --scene NAME|INDEX  start in this scene of the build list (default: index 0)\n"
-         "  --seconds S         stop after S seconds of real time\n"
-         "  --frames N          stop after N frames\n"
-         "  --fixed-dt S        frame time of headless runs (default 1/60)\n"
-         "  --data-dir DIR      where the save store lives (default: $XDG_DATA_HOME/bogwood)\n"
-         "  --log FILE          write the log to FILE (default: bogwood.log in the data folder)\n"
-         "  --verbose           show info lines on the terminal too, not only warnings and errors\n"
-         "  --seed N            seed of the random source\n"
-         "  --print-store       after the run, print every stored key: KEY<TAB>int|float<TAB>VALUE\n"
-         "  --script FILE       timed input for automated play\n"
-         "  --lang NAME         language instead of the system's (English, Turkish, ...)\n"
-         "  --screenshot T:FILE.png  save the frame at T seconds as a PNG (repeatable; not with --headless)\n"
-         "  --fps-cap N         at most N frames per second in a window (vsync paces it otherwise)\n"
-         "  --assets DIR        read the game's data from DIR instead of its own data folder\n"
-         "  --check-data        load and check every data file; one line per fault, exit 1 on any\n"
-         "  --dump-scene NAME   print the scene as built from its data, without running it\n"
-         "  --audio-out FILE.wav  mix the run's sound into FILE instead of a sound card, sample-exact\n"
-         "                      to the run's time\n"
-         "  --autopilot         drive every stage from the current one on until back at the main menu;\n"
-         "                      one line per stage on stdout; exit 0 when every stage played was finished\n";
+  static const std::string text =
+      "usage: bogwood [options]\n"
+      "  --headless          no window, no sound device; frames advance by --fixed-dt\n"
+      "  --scene NAME|INDEX  start in this scene of the build list (default: index 0)\n"
+      "  --seconds S         stop after S seconds of real time (" + kRunSeconds.Describe() + ")\n"
+      "  --frames N          stop after N frames (" + kFrames.Describe() + ")\n"
+      "  --fixed-dt S        frame time of headless runs (default 1/60; " + kFixedDt.Describe() + ")\n"
+      "  --data-dir DIR      where the save store lives (default: $XDG_DATA_HOME/bogwood)\n"
+      "  --log FILE          write the log to FILE (default: bogwood.log in the data folder)\n"
+      "  --verbose           show info lines on the terminal too, not only warnings and errors\n"
+      "  --seed N            seed of the random source (0 to 18446744073709551615)\n"
+      "  --print-store       after the run, print every stored key: KEY<TAB>int|float<TAB>VALUE\n"
+      "  --script FILE       timed input for automated play\n"
+      "  --lang NAME         language instead of the system's (English, Turkish, ...)\n"
+      "  --screenshot T:FILE.png  save the frame at T seconds (" + kRunSeconds.Describe() + ") as a PNG\n"
+      "                      (repeatable; not with --headless); exit 1 when one cannot be saved\n"
+      "  --fps-cap N         at most N frames per second in a window (" + kFpsCap.Describe() + ";\n"
+      "                      vsync paces it otherwise)\n"
+      "  --assets DIR        read the game's data from DIR instead of its own data folder\n"
+      "  --check-data        load and check every data file; one line per fault, exit 1 on any\n"
+      "  --dump-scene NAME   print the scene as built from its data, without running it\n"
+      "  --audio-out FILE.wav  mix the run's sound into FILE instead of a sound card, sample-exact\n"
+      "                      to the run's time\n"
+      "  --autopilot         drive every stage from the current one on until back at the main menu;\n"
+      "                      one line per stage on stdout; exit 0 when every stage played was finished\n"
+      "A value a flag cannot take stops bogwood before it starts, with exit status 2.\n";
+  return text.c_str();
 }
 
 std::string DefaultDataDir() {

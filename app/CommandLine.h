@@ -17,6 +17,7 @@ struct ScreenshotRequest {
 struct RunOptions {
   bool headless = false;
   std::string scene;              // name or build index; empty: the start of the build list
+  std::optional<int> sceneIndex;  // set when `scene` is a build index
   std::optional<double> seconds;  // stop after this much real time
   std::optional<long> frames;     // stop after this many frames
   double fixedDt = 1.0 / 60.0;    // frame time of headless runs

@@ -15,6 +15,7 @@
 #include "app/AssetRoots.h"
 #include "app/Autopilot.h"
 #include "app/DisplayCheck.h"
+#include "app/RunVerdict.h"
 #include "app/Script.h"
 #include "app/ScriptPlayer.h"
 #include "app/StderrSilence.h"
@@ -89,12 +90,10 @@ bool FeedInput(World& world, double dt, ScriptPlayer* script, Autopilot* autopil
   return !autopilot->done();
 }
 
-bool StartScene(World& world, const std::string& scene) {
-  if (scene.empty()) return world.scenes().LoadScene(0);
-  char* end = nullptr;
-  long index = std::strtol(scene.c_str(), &end, 10);
-  if (end != scene.c_str() && *end == '\0') return world.scenes().LoadScene(static_cast<int>(index));
-  return world.scenes().LoadScene(scene);
+bool StartScene(World& world, const RunOptions& options) {
+  if (options.sceneIndex) return world.scenes().LoadScene(*options.sceneIndex);
+  if (options.scene.empty()) return world.scenes().LoadScene(0);
+  return world.scenes().LoadScene(options.scene);
 }
 
 bool LimitReached(const RunOptions& o, World& world, long frames) {
@@ -132,16 +131,15 @@ std::string NextScreenshotPath() {
 // The windowed frame loop: SDL's input in, a frame drawn, due screenshots read back, the frame
 // shown. Frames take real time unless screenshots are asked for; then they advance by the fixed
 // frame time, so the picture at T shows the same moment on every run and every machine.
-// Returns false when a screenshot could not be taken.
-bool RunWindowed(const RunOptions& options, World& world, Window& window, ScriptPlayer* script,
-                 Autopilot* autopilot, EventSystem& events) {
+// A screenshot asked for and not saved fails the run.
+void RunWindowed(const RunOptions& options, World& world, Window& window, ScriptPlayer* script,
+                 Autopilot* autopilot, EventSystem& events, RunVerdict& verdict) {
   Renderer& renderer = *world.FindService<Renderer>();
   SdlEventPump pump(window);
   Vibration::Register(world, pump.vibration());
   std::vector<ScreenshotRequest> shots = options.screenshots;
   std::stable_sort(shots.begin(), shots.end(), [](const auto& a, const auto& b) { return a.time < b.time; });
   size_t nextShot = 0;
-  bool ok = true;
   const bool fixedTime = !shots.empty();
   auto last = Clock::now();
   long frames = 0;
@@ -162,7 +160,8 @@ bool RunWindowed(const RunOptions& options, World& world, Window& window, Script
     // Read back before the swap: after it the frame's pixels are gone.
     const double now = world.time().realtimeSinceStartup();
     for (; nextShot < shots.size() && shots[nextShot].time <= now + 1e-9; ++nextShot)
-      ok = SaveFrame(world, renderer, shots[nextShot].path) && ok;
+      if (!SaveFrame(world, renderer, shots[nextShot].path))
+        verdict.Fail("screenshot not saved: " + shots[nextShot].path);
     if (polled.screenshot) SaveFrame(world, renderer, NextScreenshotPath());
     window.Swap();
 
@@ -172,14 +171,19 @@ bool RunWindowed(const RunOptions& options, World& world, Window& window, Script
   for (; nextShot < shots.size(); ++nextShot) {
     world.log().Error("no screenshot at " + std::to_string(shots[nextShot].time) +
                       " s: the run ended first (" + shots[nextShot].path + ")");
-    ok = false;
+    verdict.Fail("screenshot not taken: " + shots[nextShot].path);
   }
-  return ok;
 }
 
 }  // namespace
 
 int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
+  // From the start, so a stop asked for while the game loads ends the run at its first frame
+  // with the store committed, as one asked for later does.
+  stopRequested = false;
+  std::signal(SIGINT, OnStopSignal);
+  std::signal(SIGTERM, OnStopSignal);
+
   std::unique_ptr<ScriptPlayer> script;
   if (!options.scriptPath.empty()) {
     ScriptParseResult parsed = LoadScript(options.scriptPath);
@@ -249,14 +253,10 @@ int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
                      std::to_string(device.graphicsMemoryMB) + " MB graphics memory, " +
                      std::to_string(device.processorCount) + " processors");
   }
-  if (!StartScene(world, options.scene)) {
+  if (!StartScene(world, options)) {
     err << "bogwood: no scene '" << options.scene << "' in the build list\n";
     return 2;
   }
-
-  stopRequested = false;
-  std::signal(SIGINT, OnStopSignal);
-  std::signal(SIGTERM, OnStopSignal);
 
   std::unique_ptr<Autopilot> autopilot;
   if (options.autopilot) {
@@ -265,9 +265,9 @@ int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
   }
 
   EventSystem events(world);
-  bool ok = true;
+  RunVerdict verdict;
   if (window) {
-    ok = RunWindowed(options, world, *window, script.get(), autopilot.get(), events);
+    RunWindowed(options, world, *window, script.get(), autopilot.get(), events, verdict);
   } else {
     long frames = 0;
     // Index 0 is queued above; the first frame swaps it in at its end.
@@ -280,11 +280,14 @@ int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
   }
   if (autopilot) {
     autopilot->EndRun(world);
-    ok = autopilot->succeeded() && ok;
+    if (!autopilot->succeeded())
+      verdict.Fail("the autopilot did not finish every stage it played and get back to the menu");
   }
   world.store().Commit();
   if (options.printStore) PrintStore(world.store(), out);
-  return ok ? 0 : 1;
+  // Each failure had its own line when it happened; the log file keeps why the status is not 0.
+  for (const std::string& reason : verdict.reasons()) world.log().Info("the run failed: " + reason);
+  return verdict.exitStatus();
 }
 
 }  // namespace bw::app

@@ -11,7 +11,8 @@ int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   auto parsed = bw::app::ParseCommandLine(args);
   if (!parsed.error.empty()) {
-    std::cerr << "bogwood: " << parsed.error << "\n" << bw::app::Usage();
+    // One line that says what was wrong; the whole list is a --help away.
+    std::cerr << "bogwood: " << parsed.error << " (bogwood --help lists the options)\n";
     return 2;
   }
   if (parsed.options.help) {

@@ -56,6 +56,7 @@ World::~World() {
 
 void World::Frame(double realDelta) {
   time_.BeginFrame(realDelta);
+  if (const std::string complaint = time_.TakeComplaint(); !complaint.empty()) log_.Warning(complaint);
   scenes_.RunBackgroundSteps();
   RunStarts();
   RunFixedSteps();

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -108,6 +109,32 @@ std::unique_ptr<ShotRun> RunWithShots(const std::string& script, const std::vect
     ASSERT_EQ((run)->result.exitCode, 0) << (run)->result.err;                            \
     for (const Picture& f : (run)->frames) ASSERT_FALSE(f.rgba.empty()) << (run)->result.err; \
   } while (0)
+
+// A picture that cannot be saved fails the run with one error line, and leaves no file behind that
+// looks like a saved one.
+TEST(ScreenshotFailure, ARunWhoseScreenshotCannotBeSavedExitsWithStatusOne) {
+  if (const auto noContext = NoContext()) GTEST_SKIP() << "no OpenGL context can be made here: " << *noContext;
+  TempDir dir;
+  std::filesystem::create_symlink("/dev/full", dir.File("full.png"));
+  struct Case {
+    const char* name;
+    std::string path;
+  } cases[] = {
+      {"disk full", dir.File("full.png")},
+      {"folder that does not exist", dir.File("missing/shot.png")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ProcessResult r = RunBogwood(
+        {"--scene", "0", "--seconds", "0.3", "--data-dir", dir.File("data"), "--screenshot", "0.1:" + c.path});
+    EXPECT_EQ(r.exitCode, 1) << r.err;
+    const size_t line = r.err.find("[error] screenshot failed: cannot write " + c.path);
+    EXPECT_NE(line, std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("[error]", line + 1), std::string::npos) << "one error line:\n" << r.err;
+    std::error_code ec;
+    EXPECT_FALSE(std::filesystem::is_regular_file(c.path, ec));
+  }
+}
 
 // The gas held from 0.5 s with the knob at D: frames at 1 s and at 6 s, taken once for the suite.
 class Level1Screenshots : public testing::Test {

@@ -105,6 +105,20 @@ ProcessResult RunBogwoodAndKill(const std::vector<std::string>& args, int killAf
   return Collect(pid, io.File("out"), io.File("err"));
 }
 
+ProcessResult RunBogwoodAndSignal(const std::vector<std::string>& args, int signal,
+                                  const std::function<bool()>& ready) {
+  TempDir io;
+  pid_t pid = Spawn(args, io.File("out"), io.File("err"));
+  // A child that ends by itself before it is ready is collected as it is.
+  const auto running = [pid] {
+    siginfo_t info{};
+    return waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == 0;
+  };
+  while (!ready() && running()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  kill(pid, signal);
+  return Collect(pid, io.File("out"), io.File("err"));
+}
+
 TempDir::TempDir() {
   static int counter = 0;
   auto base = fs::temp_directory_path();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,6 +24,10 @@ std::string BogwoodBinary();
 ProcessResult RunBogwood(const std::vector<std::string>& args, const std::vector<EnvChange>& env = {});
 // Starts bogwood, kills it with SIGKILL after `killAfterMs`, and waits for it.
 ProcessResult RunBogwoodAndKill(const std::vector<std::string>& args, int killAfterMs);
+// Starts bogwood, sends it `signal` once `ready` says so (asked every few milliseconds while the
+// child lives), and waits for it.
+ProcessResult RunBogwoodAndSignal(const std::vector<std::string>& args, int signal,
+                                  const std::function<bool()>& ready);
 
 // A fresh, empty folder under the system's temporary folder, removed by the destructor.
 class TempDir {
