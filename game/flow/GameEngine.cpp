@@ -90,6 +90,9 @@ Routine GameEngine::ShowFinishPanel() {
   Show(PassedObj, true);
   // Real time: the open menu has stopped game time.
   co_await WaitRealSeconds{kNextControlDelay};
+  // From now on the panel's way on is the next stage, whether Next is pressed or its wait bar
+  // runs out.
+  if (auto* next = GetComponent<CallAndShowInterstitial>()) next->whatDo = CallAndShowInterstitial::kNext;
   Show(NextLevel, true);
 }
 

@@ -9,6 +9,7 @@
 #include "engine/platform/Input.h"
 #include "engine/platform/Store.h"
 #include "game/common/SceneNames.h"
+#include "game/ambient/WaitBar.h"
 #include "game/flow/CallAndShowInterstitial.h"
 #include "game/truck/ImlecKaydirici.h"
 #include "game/truck/ZVC_CarControllerV3.h"
@@ -145,6 +146,22 @@ TEST_F(GameEngineTest, FinishLocksTheMenuAndShowsTheNextControlAfterHalfASecondO
   EXPECT_FLOAT_EQ(world().time().timeScale(), 0.f);
 }
 
+// A player who only watches the finish panel is taken on to the next stage by the wait bar
+// under Next, ten seconds of real time after it shows; never back to a restart.
+TEST_F(GameEngineTest, AFinishPanelLeftAloneMovesOnToTheNextStageWhenItsWaitBarFills) {
+  level.StartLevel(0);
+  ASSERT_NE(level.Object("AutoNextFill").GetComponent<WaitBar>(), nullptr);
+  PressKey("n");
+  level.tw.RunFor(0.6);
+  ASSERT_TRUE(level.Shown("NextLevel"));
+  EXPECT_EQ(level.engine().GetComponent<CallAndShowInterstitial>()->whatDo, CallAndShowInterstitial::kNext);
+  level.tw.RunFor(9.8);
+  EXPECT_EQ(level.store().GetInt("LoadLevel"), 0) << "not yet";
+  level.tw.RunFor(0.3);
+  EXPECT_EQ(level.store().GetInt("Stage"), 1);
+  EXPECT_EQ(level.store().GetInt("LoadLevel"), 2);
+}
+
 TEST_F(GameEngineTest, FinishTallyCreditsTheNetAndWritesTheFourLines) {
   level.store().SetInt("Money", 500);
   GameEngine& engine = level.StartLevel(1);
@@ -196,7 +213,7 @@ TEST_F(GameEngineTest, AFailureJustBeforeAFinishNeverShows) {
   engine.LevelFailed();
   level.tw.RunFor(1.5);
   engine.FinishStage();
-  level.tw.RunFor(10.0);
+  level.tw.RunFor(5.0);  // well before the finish panel's wait bar moves on by itself
   EXPECT_FALSE(level.Shown("FailedObj"));
   engine.LevelFailed();  // ignored while the success panel is up
   level.tw.RunFor(3.0);
