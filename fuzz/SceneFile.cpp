@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   bw::BuildList list;
   list.Add("Fuzz", [scene, file](bw::SceneSteps& steps) {
     // Meshes and materials too, as the data check makes them: their fields are read from data.
-    const bw::SceneBuildOptions options{.visuals = true, .objectsPerStep = 1 << 20};
+    const bw::SceneBuildOptions options{.visuals = true, .objectsPerStep = 1 << 20, .report = nullptr};
     if (scene)
       bw::SceneBuilder::AddSteps(steps, bw::content::ContentTypes(), file, options);
     else
