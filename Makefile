@@ -47,5 +47,13 @@ FUZZ_SECONDS ?= 600
 fuzz: deps
 	scripts/fuzz $(FUZZ_SECONDS)
 
+# Long runs of the sanitizer build: every level for 30 game minutes with memory samples, and
+# 200 SIGKILLs during autopilot play with a store check after each (ARGS for their options).
+soak: build-asan
+	scripts/soak $(ARGS)
+
+kill-test: build-asan
+	scripts/kill-test $(ARGS)
+
 clean:
 	rm -rf build
