@@ -5,7 +5,7 @@ NPROC := $(shell nproc)
 RELEASE := build/release
 ASAN := build/asan
 
-.PHONY: all deps play test bench clean configure-release configure-asan build-release build-asan
+.PHONY: all deps play test bench fuzz soak kill-test clean configure-release configure-asan build-release build-asan
 
 all: play
 
@@ -41,6 +41,19 @@ bench: build-release
 	  found=1; echo "== $$exe"; "$$exe"; \
 	done; \
 	if [ $$found -eq 0 ]; then echo "bench: no benchmark executables in $(RELEASE)/bench"; fi
+
+# libFuzzer targets, built with clang in build/fuzz, each run FUZZ_SECONDS side by side.
+FUZZ_SECONDS ?= 600
+fuzz: deps
+	scripts/fuzz $(FUZZ_SECONDS)
+
+# Long runs of the sanitizer build: every level for 30 game minutes with memory samples, and
+# 200 SIGKILLs during autopilot play with a store check after each (ARGS for their options).
+soak: build-asan
+	scripts/soak $(ARGS)
+
+kill-test: build-asan
+	scripts/kill-test $(ARGS)
 
 clean:
 	rm -rf build

@@ -27,6 +27,14 @@ std::optional<Json> ParseDataJson(std::string_view text, std::string& error) {
     if (auto colon = what.rfind(": "); colon != std::string::npos) what = what.substr(colon + 2);
     error = Where(text, e.byte > 0 ? e.byte - 1 : 0) + ": " + what;
     return std::nullopt;
+  } catch (const Json::exception& e) {
+    // Not a syntax error but as unusable: a number too large for a double ("1e400"). The library
+    // gives no position for it, only the number.
+    std::string what = e.what();
+    if (auto bracket = what.find("] "); bracket != std::string::npos) what = what.substr(bracket + 2);
+    if (what.size() > 80) what = what.substr(0, 77) + "...";
+    error = what;
+    return std::nullopt;
   }
 }
 

@@ -269,6 +269,8 @@ TEST_F(SceneFileTest, BrokenFilesGiveOneLineEach) {
   data.Write("prefabs/b.prefab", R"({"name": "B", "children": [{"instance": "prefabs/a.prefab"}]})");
   const std::vector<Case> cases = {
       {"syntax", "!{\"objects\": [ {\"name\": \"X\",, } ]}", "scenes/t.scene: line 1, column 28", true},
+      {"number too large", "!{\"objects\": [ {\"name\": \"X\", \"position\": [1e400, 0, 0]} ]}",
+       "scenes/t.scene: number overflow parsing '1e400'", true},
       {"not a scene", "![1, 2]", "scenes/t.scene: a scene is {\"objects\": [...]}", true},
       {"unknown component", R"({"name": "X", "components": {"Nope": {}}})",
        "scenes/t.scene: X: Nope: unknown component type \"Nope\"", false},

@@ -97,6 +97,7 @@ TEST(AdRouting, ABrokenRecordIsOneErrorLineAndEveryPressAsksForTheAnywhereAd) {
       {"missing", std::nullopt},
       {"not JSON", R"({"按钮列表": {"游戏操作的按钮": ["Play"])"},
       {"not an object", R"(["Play"])"},
+      {"a number too large for any float", R"({"关闭Log": 1e400, "按钮列表": {"游戏操作的按钮": ["Play"]}})"},
       {"a list that is a name", R"({"按钮列表": {"游戏操作的按钮": "Play"}})"},
       {"a name that is a number", R"({"按钮列表": {"游戏操作的按钮": ["Play", 3]}})"},
       {"a switch that is text", R"({"关闭Log": "yes", "按钮列表": {"游戏操作的按钮": ["Play"]}})"},
