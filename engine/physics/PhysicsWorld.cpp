@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include <btBulletDynamicsCommon.h>
 
@@ -91,7 +92,13 @@ void PhysicsWorld::Substep(int index, float dt) {
   for (size_t i = 0; i < bodies_.size(); ++i)
     if (Rigidbody* b = bodies_[i].get()) b->BeginSubstep(index, substeps_, dt);
   inSubstepListeners_ = true;
-  listeners_.Notify(dt);
+  if (timeListeners_) {
+    const auto start = std::chrono::steady_clock::now();
+    listeners_.Notify(dt);
+    listenerSeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  } else {
+    listeners_.Notify(dt);
+  }
   inSubstepListeners_ = false;
   for (size_t i = 0; i < joints_.size(); ++i)
     if (Joint* j = joints_[i].get()) j->PrepareSubstep(dt);
