@@ -86,12 +86,16 @@ void Autopilot::Step(World& world) {
     return;
   }
   if (!current_) {
-    if (auto* lane = world.FindObjectOfType<game::DriveLane>()) {
+    const std::uint64_t scene = world.activeScene().serial();
+    game::DriveLane* lane = scene != laneLookedIn_ ? world.FindObjectOfType<game::DriveLane>() : nullptr;
+    laneLookedIn_ = scene;
+    if (lane) {
       GameObject* truck = world.FindWithTag(game::tags::kPlayer);
       if (auto* car = truck ? truck->GetComponent<game::ZVC_CarControllerV3>() : nullptr) {
         lane_.emplace(*lane, *car, world.time().timeAsDouble());
         return;
       }
+      laneLookedIn_ = 0;  // the truck is not there yet: look again next frame
     }
     game::GameEngine* engine = game::LevelController(world);
     if (engine && world.activeScene().buildIndex() >= game::scenes::kFirstLevel && StageStarted(*engine))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <iosfwd>
 #include <memory>
 #include <optional>
@@ -77,6 +78,7 @@ class Autopilot {
   std::shared_ptr<Progress> progress_ = std::make_shared<Progress>();
   std::optional<StageRun> current_;
   std::optional<LaneDriver> lane_;
+  std::uint64_t laneLookedIn_ = 0;  // the scene last searched for a lane (a search walks every object)
   MenuEntry entry_;
   int failed_ = 0;
 };
