@@ -116,19 +116,21 @@ void World::Frame(double realDelta) {
 std::vector<Scene*> World::LiveScenes() const { return {persistent_.get(), active_.get()}; }
 
 void World::RunStarts() {
-  // Index loop: a Start may create components that start in this same pass.
-  std::vector<Ref<Component>> waiting;
+  // Index loop: a Start may create components that start in this same pass. Those still waiting
+  // move up in place, so a pass with some always waiting allocates nothing.
+  size_t kept = 0;
   for (size_t i = 0; i < pendingStarts_.size(); ++i) {
     Component* c = pendingStarts_[i].get();
     if (!c || c->started_ || c->destroyed_) continue;
     if (!c->isActiveAndEnabled() || !c->owner_->scene().live()) {
-      waiting.push_back(pendingStarts_[i]);
+      if (kept != i) pendingStarts_[kept] = std::move(pendingStarts_[i]);
+      ++kept;
       continue;
     }
     c->started_ = true;
     c->Start();
   }
-  pendingStarts_ = std::move(waiting);
+  pendingStarts_.resize(kept);
 }
 
 void World::RunFixedSteps() {
