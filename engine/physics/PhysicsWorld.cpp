@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/ServiceCache.h"
 #include "engine/physics/BulletConvert.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ContactEventSender.h"
@@ -29,9 +30,12 @@ PhysicsWorld::PhysicsWorld() : bullet_(layers_) {
 
 PhysicsWorld::~PhysicsWorld() = default;
 
-PhysicsWorld& PhysicsWorld::Of(World& world) { return world.FindOrAddService<PhysicsWorld>(); }
+PhysicsWorld& PhysicsWorld::Of(World& world) {
+  if (PhysicsWorld* kept = CachedService<PhysicsWorld>(world)) return *kept;
+  return world.FindOrAddService<PhysicsWorld>();
+}
 
-PhysicsWorld* PhysicsWorld::Find(World& world) { return world.FindService<PhysicsWorld>(); }
+PhysicsWorld* PhysicsWorld::Find(World& world) { return CachedService<PhysicsWorld>(world); }
 
 void PhysicsWorld::SetGravity(Vector3 g) {
   gravity_ = g;
