@@ -167,9 +167,11 @@ void TimeHeadlessFrames(benchmark::State& state, const std::string& scene, int w
 void BM_DriveBenchFrame(benchmark::State& state) { TimeHeadlessFrames(state, "DriveBench", 300); }
 BENCHMARK(BM_DriveBenchFrame)->Iterations(1200)->Unit(benchmark::kMicrosecond);
 
-// Level 1 from its first stage: parked, the knob lesson, then driving on to the spring.
+// Level 1's second stage under way (the first is over by frame 600 and the level built again
+// for the next): 20 s of driving through the mud hole in heavy drive, as a window of play
+// without a level build in it.
 void BM_Level1PlayFrame(benchmark::State& state) {
-  TimeHeadlessFrames(state, std::to_string(game::scenes::kFirstLevel), 300);
+  TimeHeadlessFrames(state, std::to_string(game::scenes::kFirstLevel), 1500);
 }
 BENCHMARK(BM_Level1PlayFrame)->Iterations(1200)->Unit(benchmark::kMicrosecond);
 
