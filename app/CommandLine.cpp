@@ -81,8 +81,8 @@ const std::map<std::string, Flag>& Flags() {
        }}},
       {"--fps-cap", {true, [](RunOptions& o, const std::string& v) {
          double n;
-         if (!ParseDouble(v, n) || n <= 0)
-           return "--fps-cap needs a positive number of frames per second, not '" + v + "'";
+         if (!ParseDouble(v, n) || n < 0)
+           return "--fps-cap needs a number of frames per second (0: no cap, no vsync), not '" + v + "'";
          o.fpsCap = n;
          return std::string();
        }}},
@@ -143,7 +143,8 @@ const char* Usage() {
          "  --script FILE       timed input for automated play\n"
          "  --lang NAME         language instead of the system's (English, Turkish, ...)\n"
          "  --screenshot T:FILE.png  save the frame at T seconds as a PNG (repeatable; not with --headless)\n"
-         "  --fps-cap N         at most N frames per second in a window (vsync paces it otherwise)\n"
+         "  --fps-cap N         at most N frames per second in a window (vsync paces it otherwise); 0: as fast\n"
+         "                      as it goes, vsync off\n"
          "  --assets DIR        read the game's data from DIR instead of its own data folder\n"
          "  --check-data        load and check every data file; one line per fault, exit 1 on any\n"
          "  --dump-scene NAME   print the scene as built from its data, without running it\n"
