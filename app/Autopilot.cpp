@@ -61,6 +61,10 @@ void Autopilot::BeforeFrame(World& world) {
 }
 
 void Autopilot::EndRun(World& world) {
+  if (lane_) {
+    Report(world, lane_->Summary(world));
+    return;
+  }
   if (current_ && current_->phase != Phase::Passed && current_->phase != Phase::Leaving)
     Failed(world, *current_, "the run ended first");
   if (progress_->played == 0) world.log().Warning("autopilot: no stage was played");
@@ -77,7 +81,22 @@ void Autopilot::Step(World& world) {
       Failed(world, *current_, "the stage was left");
     current_.reset();
   }
+  if (lane_) {
+    lane_->Step(world);
+    return;
+  }
   if (!current_) {
+    const std::uint64_t scene = world.activeScene().serial();
+    game::DriveLane* lane = scene != laneLookedIn_ ? world.FindObjectOfType<game::DriveLane>() : nullptr;
+    laneLookedIn_ = scene;
+    if (lane) {
+      GameObject* truck = world.FindWithTag(game::tags::kPlayer);
+      if (auto* car = truck ? truck->GetComponent<game::ZVC_CarControllerV3>() : nullptr) {
+        lane_.emplace(*lane, *car, world.time().timeAsDouble());
+        return;
+      }
+      laneLookedIn_ = 0;  // the truck is not there yet: look again next frame
+    }
     game::GameEngine* engine = game::LevelController(world);
     if (engine && world.activeScene().buildIndex() >= game::scenes::kFirstLevel && StageStarted(*engine))
       BeginStage(world, *engine);

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <iosfwd>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "app/LaneDriver.h"
 #include "app/MenuEntry.h"
 #include "app/StageDriver.h"
 #include "engine/core/Ref.h"
@@ -21,7 +23,8 @@ namespace bw::app {
 // (MenuEntry), each stage is driven along the StageRoute on its root object (StageDriver), the
 // finish panel's next control is pressed, and a failed stage goes to the main menu. One line
 // per stage goes to `out` and the log: "autopilot: level L stage S finished in T s" or
-// "autopilot: level L stage S failed: REASON".
+// "autopilot: level L stage S failed: REASON". A scene with a DriveLane (a test track) is
+// driven down its lane until the run ends, which reports the drive (LaneDriver).
 class Autopilot {
  public:
   static constexpr double kStageTimeout = 300.0;  // game seconds a stage may take
@@ -38,7 +41,7 @@ class Autopilot {
   // Back at the main menu after at least one stage: the run is over.
   bool done() const { return progress_->backAtMenu; }
   // Back at the main menu, and every stage played was finished.
-  bool succeeded() const { return done() && failed_ == 0; }
+  bool succeeded() const { return lane_ ? true : done() && failed_ == 0; }
 
  private:
   enum class Phase { Driving, Passed, Leaving };
@@ -74,6 +77,8 @@ class Autopilot {
   };
   std::shared_ptr<Progress> progress_ = std::make_shared<Progress>();
   std::optional<StageRun> current_;
+  std::optional<LaneDriver> lane_;
+  std::uint64_t laneLookedIn_ = 0;  // the scene last searched for a lane (a search walks every object)
   MenuEntry entry_;
   int failed_ = 0;
 };

@@ -50,7 +50,8 @@ constexpr Range<double> kRunSeconds{0, 86400, "seconds"};  // up to a day of pla
 constexpr Range<long> kFrames{0, 1'000'000'000, "frames"};
 // Shorter frames than this make a second of play take more than ten thousand of them.
 constexpr Range<double> kFixedDt{0.0001, 1, "seconds"};
-constexpr Range<double> kFpsCap{1, 1000, "frames per second"};
+// 0 is no cap at all: as fast as the machine goes, vsync off (for measuring).
+constexpr Range<double> kFpsCap{0, 1000, "frames per second"};
 
 // A scene given as a number is a build index, so it must be a whole, non-negative one that fits.
 std::string ApplyScene(RunOptions& o, const std::string& v) {
@@ -189,7 +190,7 @@ const char* Usage() {
       "  --screenshot T:FILE.png  save the frame at T seconds (" + kRunSeconds.Describe() + ") as a PNG\n"
       "                      (repeatable; not with --headless); exit 1 when one cannot be saved\n"
       "  --fps-cap N         at most N frames per second in a window (" + kFpsCap.Describe() + ";\n"
-      "                      vsync paces it otherwise)\n"
+      "                      vsync paces it otherwise; 0: as fast as it goes, vsync off)\n"
       "  --assets DIR        read the game's data from DIR instead of its own data folder\n"
       "  --check-data        load and check every data file; one line per fault, exit 1 on any\n"
       "  --dump-scene NAME   print the scene as built from its data, without running it\n"

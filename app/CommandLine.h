@@ -29,7 +29,7 @@ struct RunOptions {
   std::string scriptPath;
   std::string lang;
   std::vector<ScreenshotRequest> screenshots;  // windowed runs only
-  std::optional<double> fpsCap;                // frames per second at most, windowed runs only
+  std::optional<double> fpsCap;                // frames per second at most, windowed runs only; 0: uncapped, no vsync
   std::string audioOut;                        // WAV file that gets the run's sound; empty: none
   bool autopilot = false;                      // play the stages until back at the main menu
   bool help = false;

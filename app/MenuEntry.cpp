@@ -60,12 +60,23 @@ bool MenuEntry::PublisherPanels(World& world) {
   }
   // The tip counts down on game time: while the game itself stands still (a finish panel) the
   // countdown waits for it, so the game's own controls go first.
-  if (auto* tip = world.FindObjectOfType<game::TipTimer>(); tip && Shown(tip->TipPanel) && tip->Confirm_btn &&
+  if (auto* tip = Tip(world); tip && Shown(tip->TipPanel) && tip->Confirm_btn &&
       (tip->Confirm_btn->IsInteractable() || world.time().timeScale() > 0.f))
     consider(tip->Confirm_btn.get());
   // A button still counting down is waited for, as a player would wait.
   if (waiting && Settled(now)) PressOnce(waiting->gameObject(), now);
   return shown;
+}
+
+game::TipTimer* MenuEntry::Tip(World& world) {
+  const std::uint64_t scene = world.activeScene().serial();
+  const double now = world.time().realtimeSinceStartup();
+  if (scene != tipScene_ || (!tip_ && (tipLookedAt_ < 0 || now - tipLookedAt_ >= 1.0))) {
+    tip_ = world.FindObjectOfType<game::TipTimer>();
+    tipScene_ = scene;
+    tipLookedAt_ = now;
+  }
+  return tip_.get();
 }
 
 void MenuEntry::Step(World& world) {

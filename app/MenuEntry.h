@@ -1,5 +1,10 @@
 #pragma once
 
+#include <cstdint>
+
+#include "engine/core/Ref.h"
+#include "game/publisher/TipTimer.h"
+
 namespace bw {
 class GameObject;
 class World;
@@ -26,10 +31,16 @@ class MenuEntry {
  private:
   bool Settled(double now) const { return lastPress_ < 0 || now - lastPress_ >= kSettle; }
   void PressOnce(GameObject& control, double now);
+  // The play-time tip's timer. Finding it walks every object, so it is looked for again only when
+  // the scene changes, or each second while there is none.
+  game::TipTimer* Tip(World& world);
 
   double lastPress_ = -1.0;
   double arrived_ = -1.0;  // real time the menu was first seen
   bool warned_ = false;
+  Ref<game::TipTimer> tip_;
+  std::uint64_t tipScene_ = 0;
+  double tipLookedAt_ = -1.0;  // real time
 };
 
 }  // namespace bw::app

@@ -46,13 +46,15 @@ extern "C" void OnStopSignal(int) { stopRequested = true; }
 
 // Opens the game's window, or says why there is no display for one. SDL's probes of the display
 // systems it finds no server for (Wayland, EGL drivers) talk on stderr; that is for --verbose.
-std::string OpenWindow(std::unique_ptr<Window>& window, bool verbose) {
+std::string OpenWindow(std::unique_ptr<Window>& window, bool verbose, bool vsync) {
   const DisplayCheck display;
   std::string error = display.BeforeOpening();
   if (!error.empty()) return error;
   {
     const StderrSilence quiet(!verbose);
-    window = Window::Open(WindowOptions{}, error);
+    WindowOptions options;
+    options.vsync = vsync;
+    window = Window::Open(options, error);
   }
   if (!window) return error;
   error = display.AfterOpening(window->driver());
@@ -165,7 +167,7 @@ void RunWindowed(const RunOptions& options, World& world, Window& window, Script
     if (polled.screenshot) SaveFrame(world, renderer, NextScreenshotPath());
     window.Swap();
 
-    if (options.fpsCap)
+    if (options.fpsCap && *options.fpsCap > 0.0)
       std::this_thread::sleep_until(frameStart + std::chrono::duration<double>(1.0 / *options.fpsCap));
   }
   for (; nextShot < shots.size(); ++nextShot) {
@@ -206,7 +208,9 @@ int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
   // long as the world lives.
   std::unique_ptr<Window> window;
   if (!options.headless) {
-    std::string error = OpenWindow(window, options.verbose);
+    // A cap of 0 runs as fast as it can: vsync would pace it to the display.
+    const bool uncapped = options.fpsCap && *options.fpsCap <= 0.0;
+    std::string error = OpenWindow(window, options.verbose, !uncapped);
     if (!error.empty()) {
       err << "bogwood: no display to open a window on (" << error << "); use --headless to run without one\n";
       return 1;

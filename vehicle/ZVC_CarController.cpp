@@ -26,13 +26,22 @@ bool Is(const Ref<ZVC_Wheel>& ref, const ZVC_Wheel& wheel) { return ref.get() ==
 
 // ---- wheels and drive -------------------------------------------------------------------------
 
+namespace {
+// Every wheel the controller names, in AllWheels' order, without making a list: the per-step
+// sums run for every wheel of every substep.
+template <class F>
+void EachWheel(const ZVC_CarController& car, F&& f) {
+  for (const auto* ref : {&car.FrontLeftWheelCollider, &car.FrontRightWheelCollider, &car.RearLeftWheelCollider,
+                          &car.RearRightWheelCollider})
+    if (ZVC_Wheel* w = ref->get()) f(*w);
+  for (const auto& ref : car.ExtraRearWheelsCollider)
+    if (ZVC_Wheel* w = ref.get()) f(*w);
+}
+}  // namespace
+
 std::vector<ZVC_Wheel*> ZVC_CarController::AllWheels() const {
   std::vector<ZVC_Wheel*> out;
-  for (const auto* ref : {&FrontLeftWheelCollider, &FrontRightWheelCollider, &RearLeftWheelCollider,
-                          &RearRightWheelCollider})
-    if (ZVC_Wheel* w = ref->get()) out.push_back(w);
-  for (const auto& ref : ExtraRearWheelsCollider)
-    if (ZVC_Wheel* w = ref.get()) out.push_back(w);
+  EachWheel(*this, [&](ZVC_Wheel& w) { out.push_back(&w); });
   return out;
 }
 
@@ -60,7 +69,7 @@ bool ZVC_CarController::IsDriven(const ZVC_Wheel& wheel) const {
 
 int ZVC_CarController::DrivenWheelCount() const {
   int n = 0;
-  for (const ZVC_Wheel* w : AllWheels()) n += IsDriven(*w) ? 1 : 0;
+  EachWheel(*this, [&](const ZVC_Wheel& w) { n += IsDriven(w) ? 1 : 0; });
   return n;
 }
 
@@ -73,11 +82,12 @@ float ZVC_CarController::DriveTorqueFor(const ZVC_Wheel& wheel) const {
 float ZVC_CarController::DrivenWheelRPM() const {
   float sum = 0.f;
   int n = 0;
-  for (const ZVC_Wheel* w : AllWheels())
-    if (IsDriven(*w)) {
-      sum += std::fabs(w->rpm());
+  EachWheel(*this, [&](const ZVC_Wheel& w) {
+    if (IsDriven(w)) {
+      sum += std::fabs(w.rpm());
       ++n;
     }
+  });
   return n > 0 ? sum / static_cast<float>(n) : 0.f;
 }
 

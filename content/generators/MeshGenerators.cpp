@@ -24,6 +24,8 @@
 namespace bw::content {
 
 void RegisterMeshGenerators(TypeRegistry& types) {
+  // Made once a process: every world reading the same description gets the same one.
+  types.ShareGenerated<Mesh>();
   // Trees: bark on submesh 0, needles or leaves on 1, a 0.4 m trunk at the foot.
   types.ResourceGenerator<Mesh>("Pine", [](Params& p) {
     return PineMesh::Build(ReadPositive(p, "height", PineMesh::kHeight), ReadSeed(p, "seed", 0));

@@ -18,6 +18,8 @@ void Plain(TypeRegistry& types, const char* name, std::shared_ptr<AudioClip> (*m
 }  // namespace
 
 void RegisterSoundGenerators(TypeRegistry& types) {
+  // Made once a process: every world reading the same description gets the same one.
+  types.ShareGenerated<AudioClip>();
   Plain(types, "EngineHum", &EngineHumLoop);
   Plain(types, "Click", &Click);
   types.ResourceGenerator<AudioClip>("Crash", [](Params& p) {

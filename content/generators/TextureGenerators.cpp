@@ -34,6 +34,8 @@ void Plain(TypeRegistry& types, const char* name, std::shared_ptr<Texture> (*mak
 }  // namespace
 
 void RegisterTextureGenerators(TypeRegistry& types) {
+  // Made once a process: every world reading the same description gets the same one.
+  types.ShareGenerated<Texture>();
   types.ResourceGenerator<Texture>("Grass", [](Params& p) {
     GrassLook look;
     ReadGrass(p, look);

@@ -1,5 +1,6 @@
 #include "content/types/AutopilotTypes.h"
 
+#include "game/flow/DriveLane.h"
 #include "game/flow/StageRoute.h"
 
 namespace bw::content {
@@ -17,6 +18,11 @@ void RegisterAutopilotTypes(TypeRegistry& types) {
       .Check([](const StageRoute& route, ReadContext& ctx) {
         if (std::string problem = route.Problem(); !problem.empty()) ctx.Error(problem);
       });
+  types.Component<game::DriveLane>("DriveLane")
+      .Field("speed", &game::DriveLane::speed)
+      .Field("end", &game::DriveLane::end)
+      .Field("gateEntries", &game::DriveLane::gateEntries);
+  types.Component<game::LaneGate>("LaneGate").Field("lane", &game::LaneGate::lane);
 }
 
 }  // namespace bw::content

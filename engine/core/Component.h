@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 
 #include "engine/core/Message.h"
 #include "engine/core/Object.h"
@@ -76,6 +79,11 @@ class Component : public Object {
   // A deep copy with this component's fields, for Instantiate.
   virtual std::unique_ptr<Component> Clone() const = 0;
 
+  // The per-frame passes whose method this component's type overrides: the world calls each
+  // pass only on the components that have something to do in it.
+  enum Pass : std::uint8_t { kFixedUpdatePass = 1, kUpdatePass = 2, kLateUpdatePass = 4, kAllPasses = 7 };
+  virtual std::uint8_t passes() const { return kAllPasses; }
+
  private:
   friend class GameObject;
   friend class World;
@@ -89,13 +97,36 @@ class Component : public Object {
   bool destroyed_ = false;
 };
 
-// CRTP helper giving a component its Clone (its copy constructor does the field copy).
+namespace detail {
+// Whether T's own (or an ancestor's) declaration of the pass method is not Component's. When it
+// cannot be told (the override is not public, or the name is overloaded) the answer is yes.
+#define BW_OVERRIDES(Method)                                                                  \
+  template <class T, class = void>                                                            \
+  struct Overrides##Method : std::true_type {};                                               \
+  template <class T>                                                                          \
+  struct Overrides##Method<T, std::void_t<decltype(&T::Method)>>                              \
+      : std::bool_constant<!std::is_same_v<decltype(&T::Method), void (Component::*)()>> {};
+BW_OVERRIDES(FixedUpdate)
+BW_OVERRIDES(Update)
+BW_OVERRIDES(LateUpdate)
+#undef BW_OVERRIDES
+}  // namespace detail
+
+// CRTP helper giving a component its Clone (its copy constructor does the field copy) and the
+// passes it takes part in.
 template <class Derived, class Base = Component>
 class ComponentOf : public Base {
  public:
   using Base::Base;
   std::unique_ptr<Component> Clone() const override {
     return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+  }
+  std::uint8_t passes() const override {
+    // A subclass that did not come through ComponentOf itself may override any of them.
+    if (typeid(*this) != typeid(Derived)) return Component::kAllPasses;
+    return (detail::OverridesFixedUpdate<Derived>::value ? Component::kFixedUpdatePass : 0) |
+           (detail::OverridesUpdate<Derived>::value ? Component::kUpdatePass : 0) |
+           (detail::OverridesLateUpdate<Derived>::value ? Component::kLateUpdatePass : 0);
   }
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/ServiceCache.h"
 #include "engine/core/World.h"
 
 namespace bw {
@@ -10,7 +11,10 @@ namespace bw {
 template <class T>
 class PerWorld final : public WorldService {
  public:
-  static T& Of(World& world) { return world.FindOrAddService<PerWorld<T>>().value; }
+  static T& Of(World& world) {
+    if (auto* kept = CachedService<PerWorld<T>>(world)) return kept->value;
+    return world.FindOrAddService<PerWorld<T>>().value;
+  }
 
   T value;
 };

@@ -19,6 +19,7 @@ Scene::Scene(World& world, std::string name, int buildIndex)
 
 Scene::~Scene() {
   components_.clear();
+  for (auto& list : passLists_) list.clear();
   // Children before parents keeps every hierarchy link valid while objects die.
   for (auto it = objects_.rbegin(); it != objects_.rend(); ++it) it->reset();
 }
@@ -30,14 +31,26 @@ GameObject& Scene::CreateGameObject(std::string name, Transform* parent) {
   return obj;
 }
 
-void Scene::Register(Component& c) { components_.push_back(&c); }
+void Scene::Register(Component& c) {
+  components_.push_back(&c);
+  const std::uint8_t passes = c.passes();
+  for (int p = 0; p < 3; ++p)
+    if (passes & (1u << p)) passLists_[p].push_back(&c);
+}
 
 void Scene::Unregister(Component& c) {
-  auto it = std::find(components_.begin(), components_.end(), &c);
-  if (it != components_.end()) {
+  // Late registrations are the likeliest to leave first (a spawned object destroyed again).
+  auto forget = [&](std::vector<Component*>& list) {
+    auto it = std::find(list.rbegin(), list.rend(), &c);
+    if (it == list.rend()) return false;
     *it = nullptr;
-    dirty_ = true;
-  }
+    return true;
+  };
+  if (!forget(components_)) return;
+  dirty_ = true;
+  const std::uint8_t passes = c.passes();
+  for (int p = 0; p < 3; ++p)
+    if (passes & (1u << p)) forget(passLists_[p]);
 }
 
 std::unique_ptr<GameObject> Scene::Release(GameObject& obj) {
@@ -60,6 +73,7 @@ void Scene::Compact() {
   if (!dirty_) return;
   std::erase(objects_, nullptr);
   std::erase(components_, nullptr);
+  for (auto& list : passLists_) std::erase(list, nullptr);
   dirty_ = false;
 }
 

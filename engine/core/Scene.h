@@ -57,6 +57,8 @@ class Scene {
   bool live_ = false;
   std::vector<std::unique_ptr<GameObject>> objects_;  // null slots are compacted after each frame
   std::vector<Component*> components_;  // update order; null slots are compacted likewise
+  // The components of each pass (Component::Pass, by bit index), in the same order.
+  std::vector<Component*> passLists_[3];
   bool dirty_ = false;
 };
 

@@ -55,67 +55,108 @@ World::~World() {
 // ---- frame -------------------------------------------------------------------------------
 
 void World::Frame(double realDelta) {
+  FrameProfile* p = profile_.get();
   time_.BeginFrame(realDelta);
   if (const std::string complaint = time_.TakeComplaint(); !complaint.empty()) log_.Warning(complaint);
-  scenes_.RunBackgroundSteps();
-  RunStarts();
+  {
+    const ProfileScope phase(p, FrameProfile::kBackground);
+    scenes_.RunBackgroundSteps();
+    RunStarts();
+  }
   RunFixedSteps();
 
-  input_->Snapshot();
-  auto actions = std::move(inputActions_);
-  inputActions_.clear();
-  for (auto& action : actions) action();
-  ForEachService([&](WorldService& s) { s.EventPass(); });
+  {
+    const ProfileScope phase(p, FrameProfile::kInput);
+    input_->Snapshot();
+    auto actions = std::move(inputActions_);
+    inputActions_.clear();
+    for (auto& action : actions) action();
+    // The buffer goes back for the next frame's actions, so posting them allocates nothing.
+    actions.clear();
+    if (inputActions_.empty()) inputActions_.swap(actions);
+    ForEachService([&](WorldService& s) { s.EventPass(); });
+  }
 
-  RunUpdates(&Component::Update);
-  RunRoutines();
-  ForEachService([&](WorldService& s) { s.AnimationPass(); });
-  RunUpdates(&Component::LateUpdate);
-  ForEachService([&](WorldService& s) { s.Draw(); });
+  {
+    const ProfileScope phase(p, FrameProfile::kUpdate);
+    RunUpdates(1, &Component::Update);
+  }
+  {
+    const ProfileScope phase(p, FrameProfile::kRoutines);
+    RunRoutines();
+  }
+  {
+    const ProfileScope phase(p, FrameProfile::kAnimation);
+    ForEachService([&](WorldService& s) { s.AnimationPass(); });
+  }
+  {
+    const ProfileScope phase(p, FrameProfile::kLateUpdate);
+    RunUpdates(2, &Component::LateUpdate);
+  }
+  {
+    const ProfileScope phase(p, FrameProfile::kDraw);
+    ForEachService([&](WorldService& s) { s.Draw(); });
+  }
 
-  RunDestroys();
-  scenes_.RunPendingLoad();
-  audio_->Update(time_.unscaledDeltaTime());
+  {
+    const ProfileScope phase(p, FrameProfile::kEndOfFrame);
+    RunDestroys();
+    scenes_.RunPendingLoad();
+  }
+  {
+    const ProfileScope phase(p, FrameProfile::kAudio);
+    audio_->Update(time_.unscaledDeltaTime());
+  }
+  const ProfileScope phase(p, FrameProfile::kEndOfFrame);
   store_->Commit();
   active_->Compact();
   persistent_->Compact();
+  if (p) ++p->frames;
 }
 
 std::vector<Scene*> World::LiveScenes() const { return {persistent_.get(), active_.get()}; }
 
 void World::RunStarts() {
-  // Index loop: a Start may create components that start in this same pass.
-  std::vector<Ref<Component>> waiting;
+  // Index loop: a Start may create components that start in this same pass. Those still waiting
+  // move up in place, so a pass with some always waiting allocates nothing.
+  size_t kept = 0;
   for (size_t i = 0; i < pendingStarts_.size(); ++i) {
     Component* c = pendingStarts_[i].get();
     if (!c || c->started_ || c->destroyed_) continue;
     if (!c->isActiveAndEnabled() || !c->owner_->scene().live()) {
-      waiting.push_back(pendingStarts_[i]);
+      if (kept != i) pendingStarts_[kept] = std::move(pendingStarts_[i]);
+      ++kept;
       continue;
     }
     c->started_ = true;
     c->Start();
   }
-  pendingStarts_ = std::move(waiting);
+  pendingStarts_.resize(kept);
 }
 
 void World::RunFixedSteps() {
+  FrameProfile* p = profile_.get();
   while (time_.NextFixedStep()) {
-    RunUpdates(&Component::FixedUpdate);
+    {
+      const ProfileScope phase(p, FrameProfile::kFixedUpdate);
+      RunUpdates(0, &Component::FixedUpdate);
+    }
+    const ProfileScope phase(p, FrameProfile::kPhysics);
     ForEachService([&](WorldService& s) { s.FixedStep(time_.fixedDeltaTime()); });
+    if (p) ++p->fixedSteps;
   }
   time_.EndFixedSteps();
 }
 
-void World::RunUpdates(void (Component::*method)()) {
+void World::RunUpdates(int pass, void (Component::*method)()) {
   // Components that join a scene during the pass (new ones, or ones whose object moved between
   // scenes) wait for the next pass, so none runs twice. Lists only grow or lose entries to null
   // slots until the end of the frame, so the counts stay valid.
-  const std::vector<Scene*> scenes = LiveScenes();
-  std::vector<size_t> counts;
-  for (Scene* scene : scenes) counts.push_back(scene->components_.size());
-  for (size_t s = 0; s < scenes.size(); ++s) {
-    auto& list = scenes[s]->components_;
+  Scene* const scenes[] = {persistent_.get(), active_.get()};
+  size_t counts[2];
+  for (size_t s = 0; s < 2; ++s) counts[s] = scenes[s]->passLists_[pass].size();
+  for (size_t s = 0; s < 2; ++s) {
+    auto& list = scenes[s]->passLists_[pass];
     for (size_t i = 0; i < counts[s]; ++i) {
       Component* c = list[i];
       if (c && c->started_ && c->isActiveAndEnabled()) (c->*method)();

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/FrameProfile.h"
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/core/Random.h"
@@ -71,6 +72,13 @@ class World {
   Store& store() { return *store_; }
   Input& input() { return *input_; }
   AudioSystem& audio() { return *audio_; }
+  // Starts timing each frame's phases (benchmarks); the profile lives as long as the world.
+  FrameProfile& EnableProfile() {
+    if (!profile_) profile_ = std::make_unique<FrameProfile>();
+    return *profile_;
+  }
+  // Null unless EnableProfile was called.
+  FrameProfile* profile() const { return profile_.get(); }
   SceneManager& scenes() { return scenes_; }
 
   Scene& activeScene() { return *active_; }
@@ -148,7 +156,8 @@ class World {
 
   void RunStarts();
   void RunFixedSteps();
-  void RunUpdates(void (Component::*method)());
+  // One pass (a Component::Pass bit index) over the live scenes' components that take part in it.
+  void RunUpdates(int pass, void (Component::*method)());
   void RunRoutines();
   void RunDestroys();
   // Index loop: a service may be added while the services run (a first per-world lookup).
@@ -165,6 +174,7 @@ class World {
   std::unique_ptr<Store> store_;
   std::unique_ptr<Input> input_;
   std::unique_ptr<AudioSystem> audio_;
+  std::unique_ptr<FrameProfile> profile_;
   std::unique_ptr<Scene> persistent_;
   std::unique_ptr<Scene> active_;
   Scene* building_ = nullptr;  // only between the start and end of one build step

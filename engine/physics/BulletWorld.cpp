@@ -3,6 +3,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include "engine/physics/PairFilter.h"
+#include "engine/physics/TriggerGroundAlgorithm.h"
 
 namespace bw {
 
@@ -24,6 +25,7 @@ BulletWorld::BulletWorld(const LayerCollisionMatrix& layers) {
   UseAveragedMaterials();
   configuration_ = std::make_unique<btDefaultCollisionConfiguration>();
   dispatcher_ = std::make_unique<btCollisionDispatcher>(configuration_.get());
+  TriggerGroundAlgorithm::Register(*dispatcher_);
   broadphase_ = std::make_unique<btDbvtBroadphase>();
   filter_ = std::make_unique<PairFilter>(layers);
   broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(filter_.get());

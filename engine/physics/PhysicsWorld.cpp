@@ -1,11 +1,13 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include <btBulletDynamicsCommon.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/ServiceCache.h"
 #include "engine/physics/BulletConvert.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ContactEventSender.h"
@@ -28,9 +30,12 @@ PhysicsWorld::PhysicsWorld() : bullet_(layers_) {
 
 PhysicsWorld::~PhysicsWorld() = default;
 
-PhysicsWorld& PhysicsWorld::Of(World& world) { return world.FindOrAddService<PhysicsWorld>(); }
+PhysicsWorld& PhysicsWorld::Of(World& world) {
+  if (PhysicsWorld* kept = CachedService<PhysicsWorld>(world)) return *kept;
+  return world.FindOrAddService<PhysicsWorld>();
+}
 
-PhysicsWorld* PhysicsWorld::Find(World& world) { return world.FindService<PhysicsWorld>(); }
+PhysicsWorld* PhysicsWorld::Find(World& world) { return CachedService<PhysicsWorld>(world); }
 
 void PhysicsWorld::SetGravity(Vector3 g) {
   gravity_ = g;
@@ -91,7 +96,13 @@ void PhysicsWorld::Substep(int index, float dt) {
   for (size_t i = 0; i < bodies_.size(); ++i)
     if (Rigidbody* b = bodies_[i].get()) b->BeginSubstep(index, substeps_, dt);
   inSubstepListeners_ = true;
-  listeners_.Notify(dt);
+  if (timeListeners_) {
+    const auto start = std::chrono::steady_clock::now();
+    listeners_.Notify(dt);
+    listenerSeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  } else {
+    listeners_.Notify(dt);
+  }
   inSubstepListeners_ = false;
   for (size_t i = 0; i < joints_.size(); ++i)
     if (Joint* j = joints_[i].get()) j->PrepareSubstep(dt);

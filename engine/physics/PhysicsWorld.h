@@ -52,6 +52,10 @@ class PhysicsWorld : public WorldService {
   void RemoveSubstepListener(const Component& component) { listeners_.Remove(component); }
   // True while substep listeners run: forces added then act on that substep only.
   bool inSubstepListeners() const { return inSubstepListeners_; }
+  // Benchmarks: sums the time substep listeners (the wheels) take, in seconds, while asked to.
+  void TimeListeners(bool on) { timeListeners_ = on; }
+  double listenerSeconds() const { return listenerSeconds_; }
+  void ResetListenerTime() { listenerSeconds_ = 0; }
 
   // ---- Used by the physics components. ----
   btDiscreteDynamicsWorld& dynamics() { return bullet_.dynamics(); }
@@ -90,6 +94,8 @@ class PhysicsWorld : public WorldService {
   unsigned bodyGeneration_ = 0;
   Vector3 gravity_{0.f, -9.81f, 0.f};
   bool inSubstepListeners_ = false;
+  bool timeListeners_ = false;
+  double listenerSeconds_ = 0;
 };
 
 }  // namespace bw

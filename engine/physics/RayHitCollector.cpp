@@ -26,7 +26,8 @@ btScalar RayHitCollector::addSingleResult(btCollisionWorld::LocalRayResult& resu
   Hit hit{Ref<Collider>(c), FromBullet(normal.normalized()), static_cast<float>(result.m_hitFraction)};
   m_collisionObject = &object;
   if (nearestOnly_) {
-    hits_.assign(1, hit);
+    nearest_ = hit;
+    hasNearest_ = true;
     m_closestHitFraction = result.m_hitFraction;
   } else {
     hits_.push_back(hit);

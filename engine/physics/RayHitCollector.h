@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include <BulletCollision/CollisionDispatch/btCollisionWorld.h>
@@ -27,12 +28,17 @@ class RayHitCollector : public btCollisionWorld::RayResultCallback {
   bool needsCollision(btBroadphaseProxy* proxy) const override;
   btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override;
 
-  const std::vector<Hit>& hits() const { return hits_; }
+  // The nearest hit alone is kept in place, so a wheel's ray every substep allocates nothing.
+  std::span<const Hit> hits() const {
+    return nearestOnly_ ? std::span<const Hit>(&nearest_, hasNearest_ ? 1 : 0) : std::span<const Hit>(hits_);
+  }
 
  private:
   const HitAcceptor& acceptor_;
   bool nearestOnly_;
   std::vector<Hit> hits_;
+  Hit nearest_{};
+  bool hasNearest_ = false;
 };
 
 }  // namespace bw

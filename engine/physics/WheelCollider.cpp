@@ -226,7 +226,10 @@ void WheelCollider::OnPhysicsSubstep(float dt) {
     return;
   }
   // This wheel leads: it solves every active wheel on the body, which then skip this substep.
-  std::vector<Contact> contacts;
+  // Kept between substeps so the solve allocates nothing once it has room; a solve never runs
+  // inside another on the same thread.
+  static thread_local std::vector<Contact> contacts;
+  contacts.clear();
   for (const Ref<WheelCollider>& ref : Group(*body)) {
     WheelCollider* w = ref.get();
     if (!w || !w->isActiveAndEnabled()) continue;
@@ -235,6 +238,7 @@ void WheelCollider::OnPhysicsSubstep(float dt) {
     if (w->Touch(*body, dt, c)) contacts.push_back(c);
   }
   if (!contacts.empty()) SolveTyres(*body, contacts, dt);
+  contacts.clear();  // nothing of this solve stays pointed at
 }
 
 bool WheelCollider::Cast(Rigidbody& body, Vector3 from, Vector3 down, float length, RaycastHit& hit) {
@@ -368,7 +372,8 @@ void WheelCollider::SolveTyres(Rigidbody& body, std::vector<Contact>& contacts, 
     float invKLong = 0.f, invKLat = 0.f, rolling = 0.f, invLimitLong = 0.f, invLimitLat = 0.f;
     float momentum = 0.f;  // the wheel's angular momentum before the tyre acts
   };
-  std::vector<Lever> levers;
+  static thread_local std::vector<Lever> levers;
+  levers.clear();
   levers.reserve(contacts.size());
   for (const Contact& c : contacts) {
     const Vector3 arm = c.app - com;

@@ -2,9 +2,14 @@
 
 #include <algorithm>
 
+#include "engine/core/ServiceCache.h"
+
 namespace bw {
 
-QualitySettings& QualitySettings::Of(World& world) { return world.FindOrAddService<QualitySettings>(); }
+QualitySettings& QualitySettings::Of(World& world) {
+  if (QualitySettings* kept = CachedService<QualitySettings>(world)) return *kept;
+  return world.FindOrAddService<QualitySettings>();
+}
 
 void QualitySettings::SetLevel(int level) { level_ = std::clamp(level, kLowest, kHighest); }
 

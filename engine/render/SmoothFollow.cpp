@@ -55,6 +55,8 @@ void SmoothFollow::Place(const Transform& t, float yaw, float y) {
 }
 
 void SmoothFollow::RunAdjusters() {
+  // Most cameras have none: finding that out makes no list.
+  if (!gameObject().GetComponent<FollowAdjuster>()) return;
   std::vector<Ref<Component>> adjusters;
   for (Component* c : gameObject().GetComponents<Component>())
     if (dynamic_cast<FollowAdjuster*>(c)) adjusters.emplace_back(c);

@@ -122,6 +122,14 @@ std::shared_ptr<void> TypeRegistry::MakeAny(std::type_index type, const Json& de
   // {"height": 12, "generate": "Pine"} are one mesh, which batching depends on.
   const std::string key = "gen:" + nlohmann::json(desc).dump();
   if (auto kept = resources.CachedAny(type, key)) return kept;
+  const bool shared = sharedTypes_.count(type) != 0;
+  if (shared) {
+    std::lock_guard<std::mutex> lock(made_->mutex);
+    if (auto it = made_->byKey.find({type, key}); it != made_->byKey.end()) {
+      resources.KeepAny(type, key, it->second);
+      return it->second;
+    }
+  }
   // A generator's parameters are reported under its name ("Pine.height"); an unnamed maker's
   // under the field that asked for the resource ("MeshRenderer.materials[0].color").
   const std::string owner = !generator.empty()         ? generator
@@ -131,8 +139,14 @@ std::shared_ptr<void> TypeRegistry::MakeAny(std::type_index type, const Json& de
   Params params(desc, ctx, owner);
   auto made = (*maker)(params);
   params.Finish();
-  if (made) resources.KeepAny(type, key, made);
-  else if (ctx.report().errors().size() == errorsBefore)
+  if (made) {
+    resources.KeepAny(type, key, made);
+    // Only what was made without a fault: a later world reading the same data hears about it.
+    if (shared && ctx.report().errors().size() == errorsBefore) {
+      std::lock_guard<std::mutex> lock(made_->mutex);
+      made_->byKey.emplace(std::make_pair(type, key), made);
+    }
+  } else if (ctx.report().errors().size() == errorsBefore)
     ctx.Error(generator.empty() ? std::string("the resource could not be made")
                                 : "generator \"" + generator + "\" made nothing");
   return made;

@@ -5,6 +5,8 @@
 #include <initializer_list>
 #include <map>
 #include <memory>
+#include <mutex>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -96,6 +98,13 @@ class TypeRegistry {
 
   template <class T>
   std::shared_ptr<T> MakeResource(const Json& desc, ReadContext& ctx) const;
+  // Generated resources of type T are made once for every world that uses this registry, not
+  // once a world: for types nothing changes once made (a copy is taken to edit one), so a level
+  // built again in a new world (tests, benchmarks, a restarted run) costs no regeneration.
+  template <class T>
+  void ShareGenerated() {
+    sharedTypes_.insert(typeid(T));
+  }
 
   // Fields, methods and checks of `base` are inherited by `derived` (registered both).
   void Inherit(std::string_view derived, std::string_view base);
@@ -114,6 +123,13 @@ class TypeRegistry {
   std::map<std::string, GeneratorInfo, std::less<>> generators_;
   std::map<std::type_index, std::map<std::string, AnyMaker, std::less<>>> makers_;
   std::map<std::type_index, std::vector<std::pair<std::string, AnyLoader>>> loaders_;
+  std::set<std::type_index> sharedTypes_;
+  // What the generators of shared types made, by type and description.
+  struct Made {
+    std::mutex mutex;
+    std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> byKey;
+  };
+  std::unique_ptr<Made> made_ = std::make_unique<Made>();
 };
 
 template <class T>

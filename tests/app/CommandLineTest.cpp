@@ -33,7 +33,7 @@ TEST(CommandLine, ANumberAFlagCannotUseStopsTheRunWithOneLineAndStatusTwo) {
       {"frames past a long", {"--frames", "99999999999999999999"}, "--frames"},
       {"frames fractional", {"--frames", "2.5"}, "--frames"},
       {"frame cap not a number", {"--fps-cap", "nan"}, "--fps-cap"},
-      {"frame cap zero", {"--fps-cap", "0"}, "--fps-cap"},
+      {"frame cap too high", {"--fps-cap", "1001"}, "--fps-cap"},
       {"screenshot time not a number", {"--screenshot", "nan:shot.png"}, "--screenshot"},
       {"screenshot time infinite", {"--screenshot", "inf:shot.png"}, "--screenshot"},
       {"seed negative", {"--seed", "-1"}, "--seed"},
