@@ -284,6 +284,11 @@ int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
   }
   world.store().Commit();
   if (options.printStore) PrintStore(world.store(), out);
+  // A run whose progress did not reach the disk must not pass for one that saved it.
+  if (world.store().LostChanges()) {
+    err << "bogwood: this run's changes were not saved to " << worldOptions.storePath << " (the log says why)\n";
+    ok = false;
+  }
   return ok ? 0 : 1;
 }
 

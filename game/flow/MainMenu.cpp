@@ -71,7 +71,8 @@ void MainMenu::FirstRun() {
 
 void MainMenu::ApplyStoredSettings() {
   Store& store = world().store();
-  ApplyQuality(store.GetInt(keys::kQlty));
+  // A fraction there is no quality level: level 0, as the progress check names it.
+  ApplyQuality(store.FindInt(keys::kQlty).value_or(0));
   world().audio().SetPaused(store.GetInt(keys::kVlm) == 1);
   // The options panel shows the wheel for a method it does not know, while the truck would tilt;
   // putting the wheel in the store makes both say the same.
