@@ -120,7 +120,8 @@ void Store::OpenReadOnly(const std::string& why) {
   std::string readWhy;
   Outcome outcome = Outcome::CannotOpen;
   std::error_code ec;
-  if (fs::exists(path_, ec)) {
+  const bool exists = fs::exists(path_, ec);
+  if (exists) {
     outcome = Attach(Access::ReadOnly, readWhy);
     if (outcome == Outcome::CannotOpen) outcome = Attach(Access::Immutable, readWhy);
   } else {
@@ -131,11 +132,13 @@ void Store::OpenReadOnly(const std::string& why) {
     if (!why.empty())
       log_.Error("store: cannot write to " + path_ + " (" + why +
                  "); playing with the saved progress, but nothing will be saved");
-    return;
+  } else if (!why.empty()) {
+    log_.Error("store: cannot use " + path_ + " (" + why + "; reading: " + readWhy +
+               "); starting empty, and nothing will be saved");
+  } else if (exists) {
+    log_.Warning("store: nothing to read in " + path_ + " (" + readWhy + "); starting empty");
   }
-  log_.Error("store: cannot use " + path_ + " (" + (why.empty() ? readWhy : why + "; reading: " + readWhy) +
-             "); starting empty, and nothing will be saved");
-  path_ = kMemoryPath;
+  if (outcome != Outcome::Ok) path_ = kMemoryPath;
 }
 
 Store::Outcome Store::Attach(Access access, std::string& why) {

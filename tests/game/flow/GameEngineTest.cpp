@@ -9,7 +9,6 @@
 #include <optional>
 
 #include "engine/audio/AudioSystem.h"
-#include "engine/core/Scene.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Store.h"
 #include "game/common/SceneNames.h"
@@ -44,12 +43,13 @@ TEST_F(GameEngineTest, LevelStartActivatesTheStoredStageAndRecordsTheLevel) {
   EXPECT_FALSE(level.Shown("Menu"));
 }
 
-TEST(GameEngineStagesTest, AStageBeyondTheStageListLeavesEveryStageInactive) {
-  // A level that counts more stages than it has stage objects.
-  test::LevelFixture level(false, [](Scene& scene) {
-    scene.Find("Canvas", true)->GetComponent<GameEngine>()->MaxStage = 9;
-  });
-  level.StartLevel(7);
+TEST_F(GameEngineTest, AStageBeyondTheStageListLeavesEveryStageInactive) {
+  level.store().SetInt("Stage", 7);
+  world().scenes().LoadScene(scenes::kFirstLevel);
+  level.tw.Step();  // the level is active; its controller starts in the next frame
+  level.engine().MaxStage = 9;  // a level that counts more stages than it has stage objects
+  level.tw.Step();
+  EXPECT_EQ(level.engine().Stage, 7);
   for (const char* s : {"Stage0", "Stage1", "Stage2"}) EXPECT_FALSE(level.Shown(s)) << s;
 }
 
