@@ -109,7 +109,7 @@ void MainMenu::ResumeGame() {
   }
   store.SetInt(keys::kLoadLevel, resume->buildIndex);
   // The stored stage stands; only one the level has not opened (or a fraction) is put right.
-  if (store.GetInt(keys::kStage, -1) != resume->stage) store.SetInt(keys::kStage, resume->stage);
+  if (store.FindInt(keys::kStage) != resume->stage) store.SetInt(keys::kStage, resume->stage);
   world().scenes().LoadScene(scenes::kLoading);
 }
 

@@ -21,7 +21,7 @@ namespace bw::game {
 
 namespace {
 
-// GetInt's answer for a key that holds a float; an int this low is no setting either.
+// A float as the log lines show it.
 std::string Number(float value) {
   std::ostringstream out;
   out << value;
