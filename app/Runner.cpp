@@ -289,6 +289,11 @@ int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
   }
   world.store().Commit();
   if (options.printStore) PrintStore(world.store(), out);
+  // A run whose progress did not reach the disk must not pass for one that saved it.
+  if (world.store().LostChanges()) {
+    err << "bogwood: this run's changes were not saved to " << worldOptions.storePath << " (the log says why)\n";
+    verdict.Fail("progress not saved to " + worldOptions.storePath);
+  }
   // Each failure had its own line when it happened; the log file keeps why the status is not 0.
   for (const std::string& reason : verdict.reasons()) world.log().Info("the run failed: " + reason);
   return verdict.exitStatus();

@@ -4,6 +4,7 @@
 #include "game/ambient/SoundPlayer.h"
 #include "game/common/ControlClicks.h"
 #include "game/flow/SceneLoadNotice.h"
+#include "game/flow/StoreNotice.h"
 #include "vehicle/ZVC_GroundMaterialsAsset.h"
 #include "vehicle/ZVC_SettingsAsset.h"
 
@@ -32,6 +33,7 @@ namespace bw::content {
 
 void RegisterSupportTypes(TypeRegistry& types) {
   types.Component<game::SceneLoadNotice>("SceneLoadNotice");
+  types.Component<game::StoreNotice>("StoreNotice").Field("notice", &game::StoreNotice::notice);
   types.Component<game::ControlClicks>("ControlClicks")
       .Field("clip", &game::ControlClicks::clip)
       .Field("volume", &game::ControlClicks::volume);

@@ -49,7 +49,7 @@ SavedPose ReadTrailer(const Store& store, int index) {
 std::optional<int> TrailerIndex(const Store& store, const std::string& name) {
   if (!store.HasKey(name)) return std::nullopt;
   // A float under the name reads as -1: no trailer's number.
-  return store.GetInt(name, -1);
+  return store.FindInt(name).value_or(-1);
 }
 
 bool Sane(const SavedPose& pose) { return Sane(pose.position) && Sane(pose.angles); }

@@ -1,5 +1,6 @@
 #include "game/flow/GameEngine.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/audio/AudioSystem.h"
@@ -7,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Store.h"
+#include "game/common/SaturatingAdd.h"
 #include "game/common/SceneNames.h"
 #include "game/common/StoreKeys.h"
 #include "game/common/Visibility.h"
@@ -21,12 +23,23 @@ int GameEngine::BuildIndex() const { return gameObject().scene().buildIndex(); }
 
 void GameEngine::Start() {
   Store& store = world().store();
-  Stage = store.GetInt(keys::kStage);
+  Stage = StoredStage();
   store.SetInt(keys::kPlayedLastlevel, BuildIndex());
   world().time().SetTimeScale(1.f);
   if (!ManuelStage) ActivateStage();
   BuildGearHint();
   world().audio().SetPaused(store.GetInt(keys::kVlm) == 1);
+}
+
+// The stored stage kept within this level's stages, so Stage + 1 is always a stage number and
+// progress written from it is never past the level's end.
+int GameEngine::StoredStage() {
+  const int stored = world().store().GetInt(keys::kStage);
+  const int stage = std::clamp(stored, 0, std::max(MaxStage - 1, 0));
+  if (stage != stored)
+    world().log().Warning("Stage " + std::to_string(stored) + " is no stage of this level's " +
+                          std::to_string(MaxStage) + "; playing stage " + std::to_string(stage));
+  return stage;
 }
 
 void GameEngine::ActivateStage() {
@@ -78,8 +91,14 @@ void GameEngine::RecordProgress() {
   Store& store = world().store();
   if (Stage + 1 < MaxStage) {
     std::string key = Numbered(keys::kLevelPrefix, LevelNo);
-    // Progress only ever goes up.
-    if (store.GetInt(key) < Stage + 1) store.SetInt(key, Stage + 1);
+    // Progress only ever goes up. A value past the level's last stage counts as that stage, so
+    // it is left alone rather than written back lower.
+    const int stored = store.GetInt(key);
+    const int progress = std::min(stored, MaxStage - 1);
+    if (progress != stored)
+      world().log().Warning(key + " " + std::to_string(stored) + " is past this level's last stage; it counts as " +
+                            std::to_string(progress));
+    if (progress < Stage + 1) store.SetInt(key, Stage + 1);
   } else {
     std::string next = Numbered(keys::kLevelPrefix, LevelNo + 1);
     if (!store.HasKey(next)) store.SetInt(next, 0);
@@ -170,7 +189,7 @@ Routine GameEngine::FinishTally() {
   int net = NetEarnings();
   int price = net + dmgpen + timepen;
   Store& store = world().store();
-  store.SetInt(keys::kMoney, store.GetInt(keys::kMoney) + net);
+  store.SetInt(keys::kMoney, SaturatingAdd(store.GetInt(keys::kMoney), net));
   co_await WaitRealSeconds{0.5f};
   if (pricet) pricet->text = "+ " + std::to_string(price) + " " + pricet->text;
   co_await WaitRealSeconds{0.1f};
@@ -184,7 +203,7 @@ Routine GameEngine::FinishTally() {
 
 void GameEngine::MakeItDouble() {
   Store& store = world().store();
-  store.SetInt(keys::kMoney, store.GetInt(keys::kMoney) + NetEarnings());
+  store.SetInt(keys::kMoney, SaturatingAdd(store.GetInt(keys::kMoney), NetEarnings()));
 }
 
 }  // namespace bw::game

@@ -76,6 +76,7 @@ class GameEngine : public ComponentOf<GameEngine> {
   const std::string& failureCause() const { return failureCause_; }
 
  private:
+  int StoredStage();
   void ActivateStage();
   void BuildGearHint();
   void RecordProgress();

@@ -40,7 +40,8 @@ std::optional<StageAddress> LevelButton::AddressOf(const GameObject& buttonObjec
 
 bool LevelButton::IsOpen(const Store& store, int level, int stage) {
   const std::string key = Numbered(keys::kLevelPrefix, level);
-  return store.HasKey(key) && store.GetInt(key) >= stage;
+  // A fraction opens nothing beyond stage 0, as the menu's progress reads it.
+  return store.HasKey(key) && store.FindInt(key).value_or(0) >= stage;
 }
 
 bool LevelButton::Open() const { return IsOpen(world().store(), Level, Stage); }

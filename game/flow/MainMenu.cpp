@@ -71,7 +71,8 @@ void MainMenu::FirstRun() {
 
 void MainMenu::ApplyStoredSettings() {
   Store& store = world().store();
-  ApplyQuality(store.GetInt(keys::kQlty));
+  // A fraction there is no quality level: level 0, as the progress check names it.
+  ApplyQuality(store.FindInt(keys::kQlty).value_or(0));
   world().audio().SetPaused(store.GetInt(keys::kVlm) == 1);
   // The options panel shows the wheel for a method it does not know, while the truck would tilt;
   // putting the wheel in the store makes both say the same.
@@ -108,7 +109,7 @@ void MainMenu::ResumeGame() {
   }
   store.SetInt(keys::kLoadLevel, resume->buildIndex);
   // The stored stage stands; only one the level has not opened (or a fraction) is put right.
-  if (store.GetInt(keys::kStage, -1) != resume->stage) store.SetInt(keys::kStage, resume->stage);
+  if (store.FindInt(keys::kStage) != resume->stage) store.SetInt(keys::kStage, resume->stage);
   world().scenes().LoadScene(scenes::kLoading);
 }
 

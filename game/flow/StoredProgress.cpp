@@ -21,7 +21,7 @@ bool StoredProgress::IsFraction(const std::string& key) const {
   return store_.HasKey(key) && !store_.FindInt(key);
 }
 
-int StoredProgress::Whole(const std::string& key) const { return store_.GetInt(key); }
+int StoredProgress::Whole(const std::string& key) const { return store_.FindInt(key).value_or(0); }
 
 int StoredProgress::stages(int level) const {
   return level >= 1 && level <= levels() ? stageCounts_[static_cast<size_t>(level - 1)] : 0;

@@ -38,7 +38,7 @@ class StoredProgress {
   std::vector<std::string> OddValues(int sceneCount) const;
 
  private:
-  // The stored whole number; a fraction stored there reads as 0, as the store gives it.
+  // The stored whole number; a fraction stored there reads as 0, so it opens nothing past stage 0.
   int Whole(const std::string& key) const;
   bool IsFraction(const std::string& key) const;
   int LevelOfLastPlayed() const;  // 0 when it names no level the menu offers

@@ -37,10 +37,13 @@ void ZVC_CarControllerV3::Start() {
   ZVC_CarController::Start();
   if (GameObject* driver = world().FindWithTag(tags::kDriver)) Driver = driver->GetComponent<IKControl>();
   Store& store = world().store();
-  SteerMethod(store.GetInt(keys::kSteer));
-  SteerSensitivity(store.GetFloat(keys::kSens, ZVC_Settings{}.steerSensitivity));
+  // Settings of the wrong kind mean what the menu and the options panel take them for: the first
+  // entry, or the default sensitivity.
+  SteerMethod(store.FindInt(keys::kSteer).value_or(0));
+  const float defaultSens = ZVC_Settings{}.steerSensitivity;
+  SteerSensitivity(store.FindInt(keys::kSens) ? defaultSens : store.GetFloat(keys::kSens, defaultSens));
   if (GameObject* model = world().Find(kLowDetailModel)) brn = model;
-  Qualiter(store.GetInt(keys::kQlty));
+  Qualiter(store.FindInt(keys::kQlty).value_or(0));
   useDamage = false;
   coolercount = EngineHeat::kParkCooling;
 

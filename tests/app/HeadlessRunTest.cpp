@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/platform/FileLock.h"
 #include "engine/platform/Store.h"
 #include "tests/support/ProcessRunner.h"
 
@@ -200,6 +201,35 @@ TEST(HeadlessRun, KillingTheProcessNeverLeavesAnUnreadableStore) {
   ProcessResult next = RunBogwood({"--headless", "--data-dir", data, "--frames", "10", "--print-store"});
   EXPECT_EQ(next.exitCode, 0) << next.err;
   EXPECT_EQ(next.err.find("[error]"), std::string::npos) << next.err;
+}
+
+
+// A second copy of the game on a data folder another one is using plays with the saved progress,
+// says that it saves nothing, leaves the store to the first, and does not end as a run that saved.
+TEST(HeadlessRun, ASecondCopyOnTheSameDataFolderSavesNothingAndExitsWithStatusOne) {
+  TempDir dir;
+  const std::string data = dir.File("data");
+  Log log;
+  log.SetEcho(false);
+  {
+    auto store = Store::Open(data + "/store.db", log);
+    store->SetInt("Money", 4321);
+    store->SetInt("Level1", 3);
+  }
+  FileLock firstCopy;
+  std::string why;
+  ASSERT_EQ(firstCopy.Acquire(data + "/store.db.lock", why), FileLock::Outcome::Held) << why;
+  ProcessResult r = RunBogwood({"--headless", "--data-dir", data, "--seconds", "1", "--print-store"});
+  EXPECT_EQ(r.exitCode, 1) << r.err;
+  EXPECT_NE(r.err.find("another copy of the game is using"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("changes were not saved"), std::string::npos) << r.err;
+  EXPECT_NE(r.out.find("Money\tint\t4321\n"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("BGM_TYPE\tint\t1\n"), std::string::npos) << "the run's own change, in memory: " << r.out;
+
+  auto store = Store::Open(data + "/store.db", log);
+  EXPECT_FALSE(store->KeepsChanges()) << "the lock is still the first copy's";
+  EXPECT_FALSE(store->HasKey("BGM_TYPE")) << "nothing of the second run reached the file";
+  EXPECT_EQ(store->GetInt("Money"), 4321);
 }
 
 }  // namespace

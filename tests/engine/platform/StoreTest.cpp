@@ -1,8 +1,12 @@
 #include "engine/platform/Store.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/capability.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -61,6 +65,84 @@ class WriteLock {
   sqlite3* db_ = nullptr;
 };
 
+// Every row of the file as "key:kind:value ", read past the store, so rows it cannot read show too.
+std::string RawRows(const std::string& path) {
+  sqlite3* db = nullptr;
+  std::string rows;
+  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    sqlite3_stmt* query = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT key, kind, quote(value) FROM kv ORDER BY key", -1, &query, nullptr) ==
+        SQLITE_OK)
+      while (sqlite3_step(query) == SQLITE_ROW)
+        for (int column = 0; column < 3; ++column)
+          rows += std::string(reinterpret_cast<const char*>(sqlite3_column_text(query, column))) +
+                  (column < 2 ? ":" : " ");
+    sqlite3_finalize(query);
+  }
+  sqlite3_close(db);
+  return rows;
+}
+
+// Root passes file permissions by its capabilities; this drops them from the thread's effective
+// set for its life, so a read-only file or folder is read-only to the test as to a player.
+class PermissionsApply {
+ public:
+  PermissionsApply() {
+    if (syscall(SYS_capget, &header_, saved_) != 0) return;
+    __user_cap_data_struct dropped[2] = {saved_[0], saved_[1]};
+    for (int cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH}) dropped[cap / 32].effective &= ~(1u << (cap % 32));
+    active_ = syscall(SYS_capset, &header_, dropped) == 0;
+  }
+  ~PermissionsApply() {
+    if (active_) syscall(SYS_capset, &header_, saved_);
+  }
+  PermissionsApply(const PermissionsApply&) = delete;
+  PermissionsApply& operator=(const PermissionsApply&) = delete;
+
+ private:
+  __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
+  __user_cap_data_struct saved_[2]{};
+  bool active_ = false;
+};
+
+// No file may grow by a byte, as on a disk with no space left: the process's file-size limit is
+// 0 for this object's life (and the signal a write past it raises is ignored).
+class FullDisk {
+ public:
+  FullDisk() {
+    getrlimit(RLIMIT_FSIZE, &saved_);
+    previous_ = signal(SIGXFSZ, SIG_IGN);
+    rlimit none = saved_;
+    none.rlim_cur = 0;
+    setrlimit(RLIMIT_FSIZE, &none);
+  }
+  ~FullDisk() {
+    setrlimit(RLIMIT_FSIZE, &saved_);
+    signal(SIGXFSZ, previous_);
+  }
+  FullDisk(const FullDisk&) = delete;
+  FullDisk& operator=(const FullDisk&) = delete;
+
+ private:
+  rlimit saved_{};
+  sighandler_t previous_ = SIG_DFL;
+};
+
+bool CanCreateIn(const fs::path& folder) {
+  const std::string probe = (folder / "probe").string();
+  const int fd = open(probe.c_str(), O_WRONLY | O_CREAT, 0644);
+  if (fd < 0) return false;
+  close(fd);
+  unlink(probe.c_str());
+  return true;
+}
+
+bool CanWrite(const std::string& path) {
+  const int fd = open(path.c_str(), O_WRONLY);
+  if (fd >= 0) close(fd);
+  return fd >= 0;
+}
+
 // "key:i3 other:f2.5", so a whole store compares in one readable expectation.
 std::string Describe(const std::vector<Store::Entry>& entries) {
   std::ostringstream out;
@@ -92,30 +174,38 @@ class StoreTest : public ::testing::Test {
   std::unique_ptr<Store> Open(const std::string& path) { return Store::Open(path, log_); }
   int Errors() const { return log_.Count("", LogLevel::Error); }
   int Warnings() const { return log_.Count("", LogLevel::Warning); }
+  std::string Logged() const {
+    std::string text;
+    for (const LogLine& line : log_.Captured()) text += line.text + "\n";
+    return text;
+  }
 
   fs::path dir_;
   std::string path_;
   Log log_;
 };
 
-TEST_F(StoreTest, GetReturnsTheDefaultUnlessTheKeyHoldsThatType) {
+// Either getter reads either kind; the default answers only for a key that is absent, and
+// FindInt answers only for a whole number.
+TEST_F(StoreTest, GetReturnsTheDefaultOnlyForAnAbsentKey) {
   struct Case {
     const char* key;
     std::function<void(Store&, const char*)> write;
     bool has;
     int asInt;
     float asFloat;
+    bool whole;
   };
   const Case cases[] = {
-      {"absent", [](Store&, const char*) {}, false, -7, -7.5f},
-      {"int", [](Store& s, const char* k) { s.SetInt(k, 3); }, true, 3, -7.5f},
-      {"int zero", [](Store& s, const char* k) { s.SetInt(k, 0); }, true, 0, -7.5f},
-      {"float", [](Store& s, const char* k) { s.SetFloat(k, 2.25f); }, true, -7, 2.25f},
-      {"float zero", [](Store& s, const char* k) { s.SetFloat(k, 0.f); }, true, -7, 0.f},
-      {"int then float", [](Store& s, const char* k) { s.SetInt(k, 3); s.SetFloat(k, 2.25f); }, true, -7, 2.25f},
-      {"float then int", [](Store& s, const char* k) { s.SetFloat(k, 2.25f); s.SetInt(k, 3); }, true, 3, -7.5f},
-      {"deleted", [](Store& s, const char* k) { s.SetInt(k, 3); s.DeleteKey(k); }, false, -7, -7.5f},
-      {"case", [](Store& s, const char*) { s.SetInt("CASE", 3); }, false, -7, -7.5f},
+      {"absent", [](Store&, const char*) {}, false, -7, -7.5f, false},
+      {"int", [](Store& s, const char* k) { s.SetInt(k, 3); }, true, 3, 3.f, true},
+      {"int zero", [](Store& s, const char* k) { s.SetInt(k, 0); }, true, 0, 0.f, true},
+      {"float", [](Store& s, const char* k) { s.SetFloat(k, 2.25f); }, true, 2, 2.25f, false},
+      {"float zero", [](Store& s, const char* k) { s.SetFloat(k, 0.f); }, true, 0, 0.f, false},
+      {"int then float", [](Store& s, const char* k) { s.SetInt(k, 3); s.SetFloat(k, 2.25f); }, true, 2, 2.25f, false},
+      {"float then int", [](Store& s, const char* k) { s.SetFloat(k, 2.25f); s.SetInt(k, 3); }, true, 3, 3.f, true},
+      {"deleted", [](Store& s, const char* k) { s.SetInt(k, 3); s.DeleteKey(k); }, false, -7, -7.5f, false},
+      {"case", [](Store& s, const char*) { s.SetInt("CASE", 3); }, false, -7, -7.5f, false},
   };
   auto check = [&](const Store& store, const char* when) {
     for (const auto& c : cases) {
@@ -123,6 +213,7 @@ TEST_F(StoreTest, GetReturnsTheDefaultUnlessTheKeyHoldsThatType) {
       EXPECT_EQ(store.HasKey(c.key), c.has);
       EXPECT_EQ(store.GetInt(c.key, -7), c.asInt);
       EXPECT_EQ(store.GetFloat(c.key, -7.5f), c.asFloat);
+      EXPECT_EQ(store.FindInt(c.key).has_value(), c.whole);
     }
     EXPECT_EQ(store.GetInt("absent"), 0);
     EXPECT_EQ(store.GetFloat("absent"), 0.f);
@@ -354,6 +445,8 @@ TEST_F(StoreTest, AFailedCommitWritesNothingAndKeepsChangesForTheNextOne) {
     EXPECT_EQ(log_.Count(path, LogLevel::Error), 1);
     EXPECT_TRUE(store->HasPendingChanges());
     EXPECT_EQ(Describe(store->All()), "early:i2 late:i3 ");
+    EXPECT_FALSE(store->KeepsChanges());
+    EXPECT_TRUE(store->LostChanges());
     store->Commit();
     EXPECT_EQ(Errors(), 1) << "a lasting failure is reported once, not every frame";
     EXPECT_EQ(Describe(Open(path)->All()), "old:i1 ") << "a failed frame is written not at all";
@@ -361,6 +454,8 @@ TEST_F(StoreTest, AFailedCommitWritesNothingAndKeepsChangesForTheNextOne) {
     c.unblock(path);
     store->Commit();
     EXPECT_FALSE(store->HasPendingChanges());
+    EXPECT_TRUE(store->KeepsChanges());
+    EXPECT_FALSE(store->LostChanges());
     EXPECT_EQ(Describe(Open(path)->All()), "early:i2 late:i3 ");
     EXPECT_EQ(Errors(), 1);
   }
@@ -398,6 +493,7 @@ TEST_F(StoreTest, AKillMidCommitLosesNoEarlierCommit) {
     ASSERT_TRUE(WIFSIGNALED(status));
 
     auto store = Open();
+    EXPECT_TRUE(store->KeepsChanges()) << "the killed copy's lock went with it";
     const int frame = store->GetInt("frame");
     EXPECT_GE(frame, committed);
     // Written in the same transaction as "frame", so they must match it exactly.
@@ -465,6 +561,176 @@ TEST_F(StoreTest, InMemoryStoreLeavesNoFile) {
   }
   EXPECT_TRUE(fs::is_empty(dir_));
   fs::current_path(cwd);
+  EXPECT_EQ(Errors(), 0);
+}
+
+// A key read as the other kind gives that value converted, not 0, with one line per key.
+TEST_F(StoreTest, AValueOfTheOtherKindIsConvertedWithOneLine) {
+  struct Case {
+    const char* name;
+    const char* row;  // kind, value as SQL
+    int asInt;
+    float asFloat;
+  };
+  const Case cases[] = {
+      {"a float with a fraction", "1, 5000.5", 5000, 5000.5f},
+      {"an int row holding a fraction", "0, 5000.5", 5000, 5000.5f},
+      {"a negative fraction", "1, -0.5", -1, -0.5f},
+      {"a float past the int's top", "1, 3e9", INT_MAX, 3e9f},
+      {"a float below the int's bottom", "1, -3e9", INT_MIN, -3e9f},
+      {"an endless float", "1, 9e999", INT_MAX, std::numeric_limits<float>::infinity()},
+      {"a whole number", "0, 7", 7, 7.f},
+      {"a float row holding a whole number", "1, 12", 12, 12.f},
+      {"an int too fine for a float", "0, 16777217", 16777217, 16777216.f},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = (dir_ / (std::string(c.name) + ".db")).string();
+    ExecRaw(path, ("CREATE TABLE kv(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value NOT NULL) "
+                   "WITHOUT ROWID; INSERT INTO kv VALUES('Money', " + std::string(c.row) + ");").c_str());
+    log_.ClearCaptured();
+    auto store = Open(path);
+    for (int read = 0; read < 2; ++read) {
+      EXPECT_EQ(store->GetInt("Money", -9), c.asInt);
+      EXPECT_EQ(store->GetFloat("Money", -9.f), c.asFloat);
+    }
+    EXPECT_EQ(Warnings(), 1) << "one line for the key that is read as the other kind";
+    EXPECT_EQ(log_.Count("\"Money\"", LogLevel::Warning), 1);
+    EXPECT_EQ(Errors(), 0);
+  }
+}
+
+// Rows this version cannot read stay in the file through every save, a wipe of every key
+// included; only the game setting that very key replaces one, and the log says what it held.
+TEST_F(StoreTest, UnreadableRowsOutliveEverySaveButOfTheirOwnKey) {
+  fs::create_directories(fs::path(path_).parent_path());
+  ExecRaw(path_,
+          "CREATE TABLE kv(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value NOT NULL) WITHOUT ROWID;"
+          "INSERT INTO kv VALUES('Money', 0, 'lots'), ('future', 2, 7), ('wide', 0, 4294967296),"
+          "('huge', 1, 1e300), ('good', 0, 5);");
+  const std::string unreadable = "future:2:7 huge:1:1.0e+300 wide:0:4294967296 ";
+  {
+    auto store = Open();
+    EXPECT_EQ(Describe(store->All()), "good:i5 ");
+    EXPECT_FALSE(store->HasKey("wide"));
+    store->SetInt("good", 6);
+    store->DeleteKey("future");  // not a key the game can see: nothing to delete
+    store->Commit();
+    EXPECT_EQ(RawRows(path_), "Money:0:'lots' " + unreadable.substr(0, 11) + "good:0:6 " + unreadable.substr(11));
+    store->DeleteAll();
+    store->Commit();
+    EXPECT_EQ(RawRows(path_), "Money:0:'lots' " + unreadable);
+    log_.ClearCaptured();
+    store->SetInt("Money", 1300);
+    EXPECT_EQ(log_.Count("\"Money\" held a value this version cannot read (kind 0, value 'lots')", LogLevel::Warning),
+              1);
+  }
+  EXPECT_EQ(RawRows(path_), "Money:0:1300 " + unreadable);
+  EXPECT_EQ(Errors(), 0);
+}
+
+// A file the store can read but not write: the run plays with the saved progress, says once that
+// it keeps nothing, and leaves the file as it was.
+TEST_F(StoreTest, AStoreThatCannotBeWrittenPlaysTheSavedProgressAndWritesNothing) {
+  const fs::path folder = fs::path(path_).parent_path();
+  std::unique_ptr<Store> firstCopy;
+  std::unique_ptr<PermissionsApply> permissions;
+  std::unique_ptr<FullDisk> fullDisk;
+  const auto readOnly = fs::perms::owner_read | fs::perms::owner_exec;
+  struct Case {
+    const char* name;
+    std::function<void()> block, unblock;
+    std::function<bool()> blocked;  // false where this machine cannot make it so
+    const char* line;
+    bool fileUntouched;  // byte for byte; another copy writes the file itself
+  };
+  const Case cases[] = {
+      {"another copy of the game has it", [&] { firstCopy = Open(); }, [&] { firstCopy.reset(); },
+       [] { return true; }, "another copy of the game is using", false},
+      {"the file is read-only",
+       [&] {
+         fs::permissions(path_, fs::perms::owner_read);
+         permissions = std::make_unique<PermissionsApply>();
+       },
+       [&] {
+         permissions.reset();
+         fs::permissions(path_, fs::perms::owner_read | fs::perms::owner_write);
+       },
+       [&] { return !CanWrite(path_); }, "cannot write to", true},
+      {"the folder is read-only",
+       [&] {
+         fs::permissions(folder, readOnly);
+         permissions = std::make_unique<PermissionsApply>();
+       },
+       [&] {
+         permissions.reset();
+         fs::permissions(folder, fs::perms::owner_all);
+       },
+       [&] { return !CanCreateIn(folder); }, "cannot write to", true},
+      {"the disk is full", [&] { fullDisk = std::make_unique<FullDisk>(); }, [&] { fullDisk.reset(); },
+       [] { return true; }, "cannot write to", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(folder);
+    {
+      auto store = Open();
+      store->SetInt("Money", 1234);
+      store->SetFloat("Sens", 0.25f);
+    }
+    const std::string saved = ReadFile(path_);
+    c.block();
+    if (!c.blocked()) {
+      c.unblock();
+      std::cout << "[ SKIPPED  ] " << c.name << ": this machine cannot make it so\n";
+      continue;
+    }
+    log_.ClearCaptured();
+    {
+      auto store = Open();
+      EXPECT_EQ(Describe(store->All()), "Money:i1234 Sens:f0.25 ");
+      EXPECT_FALSE(store->KeepsChanges());
+      EXPECT_EQ(Errors() + Warnings(), 1) << Logged();
+      EXPECT_EQ(log_.Count(c.line, LogLevel::Error) + log_.Count(c.line, LogLevel::Warning), 1) << Logged();
+      EXPECT_FALSE(store->LostChanges()) << "nothing changed yet";
+      store->SetInt("Money", 99);
+      store->DeleteKey("Sens");
+      store->Commit();
+      EXPECT_FALSE(store->HasPendingChanges());
+      EXPECT_EQ(Describe(store->All()), "Money:i99 ") << "the run plays on with its own changes";
+      EXPECT_TRUE(store->LostChanges());
+      EXPECT_EQ(Errors() + Warnings(), 1) << "said once, when it opened";
+    }
+    c.unblock();
+    if (c.fileUntouched) {
+      EXPECT_TRUE(ReadFile(path_) == saved) << "the file is not written";
+    }
+    auto after = Open();
+    EXPECT_EQ(Describe(after->All()), "Money:i1234 Sens:f0.25 ");
+    EXPECT_TRUE(after->KeepsChanges());
+    EXPECT_FALSE(fs::exists(path_ + ".corrupt-1"));
+  }
+}
+
+// The first copy of the game writes; the second, on the same folder, reads what the first has
+// saved and writes nothing, until the first is gone.
+TEST_F(StoreTest, ASecondCopyOnTheSameFileOnlyReads) {
+  auto first = Open();
+  first->SetInt("Money", 500);
+  first->Commit();
+  {
+    auto second = Open();
+    EXPECT_FALSE(second->KeepsChanges());
+    EXPECT_TRUE(first->KeepsChanges());
+    EXPECT_EQ(second->GetInt("Money"), 500);
+    second->SetInt("Money", 7);
+    first->SetInt("Money", 800);
+  }
+  first->Commit();
+  first.reset();
+  auto next = Open();
+  EXPECT_TRUE(next->KeepsChanges()) << "the lock went with its holder";
+  EXPECT_EQ(next->GetInt("Money"), 800);
   EXPECT_EQ(Errors(), 0);
 }
 
@@ -555,6 +821,12 @@ INSTANTIATE_TEST_SUITE_P(
                  }
                  WriteFile(path, std::string(4096, 'x'));
                  fs::rename(kept, wal);
+               }},
+        Damage{"AnotherProgramsDatabase",
+               [](const std::string& path, Log&) {
+                 fs::remove(path);
+                 ExecRaw(path, "CREATE TABLE notes(id INTEGER PRIMARY KEY, body TEXT); "
+                               "INSERT INTO notes(body) VALUES('not a save');");
                }},
         Damage{"KvTableWithOtherColumns",
                [](const std::string& path, Log&) {

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
+#include <functional>
+#include <string>
 #include <optional>
 
 #include "engine/audio/AudioSystem.h"
@@ -42,8 +45,102 @@ TEST_F(GameEngineTest, LevelStartActivatesTheStoredStageAndRecordsTheLevel) {
 }
 
 TEST_F(GameEngineTest, AStageBeyondTheStageListLeavesEveryStageInactive) {
-  level.StartLevel(7);
+  level.store().SetInt("Stage", 7);
+  world().scenes().LoadScene(scenes::kFirstLevel);
+  level.tw.Step();  // the level is active; its controller starts in the next frame
+  level.engine().MaxStage = 9;  // a level that counts more stages than it has stage objects
+  level.tw.Step();
+  EXPECT_EQ(level.engine().Stage, 7);
   for (const char* s : {"Stage0", "Stage1", "Stage2"}) EXPECT_FALSE(level.Shown(s)) << s;
+}
+
+// A stored stage the level has not got is played as the nearest one, so finishing it never
+// writes progress from a stage number past the end (Stage + 1 would wrap at the int's top).
+TEST_F(GameEngineTest, AStoredStageOutsideTheLevelIsClampedWithOneLine) {
+  struct Case {
+    const char* name;
+    int stored;
+    int played;
+    const char* line;  // nullptr: a stage of this level, no line
+  } cases[] = {
+      {"a stage of the level", 1, 1, nullptr},
+      {"the int's top", INT_MAX, 2, "Stage 2147483647 is no stage"},
+      {"one past the last", 3, 2, "Stage 3 is no stage"},
+      {"below 0", -4, 0, "Stage -4 is no stage"},
+      {"the int's bottom", INT_MIN, 0, "Stage -2147483648 is no stage"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::LevelFixture fresh;
+    fresh.store().SetInt("Level1", 1);
+    GameEngine& engine = fresh.StartLevel(c.stored);
+    EXPECT_EQ(engine.Stage, c.played);
+    EXPECT_TRUE(fresh.Shown("Stage" + std::to_string(c.played)));
+    const Log& log = fresh.tw->log();
+    EXPECT_EQ(log.Count("is no stage", LogLevel::Warning), c.line ? 1 : 0);
+    if (c.line) {
+      EXPECT_EQ(log.Count(c.line, LogLevel::Warning), 1);
+    }
+    engine.FinishStage();
+    // Progress only rises: stage s done opens s + 1, the last stage opens the next level.
+    EXPECT_EQ(fresh.store().GetInt("Level1"), c.played == 2 ? 1 : std::max(1, c.played + 1));
+    EXPECT_EQ(fresh.store().HasKey("Level2"), c.played == 2);
+  }
+}
+
+TEST_F(GameEngineTest, StoredProgressPastTheLevelIsNeverWrittenBackLower) {
+  struct Case {
+    const char* name;
+    int stored;
+    int after;  // once stage 0 is finished
+    bool line;
+  } cases[] = {
+      {"below the stage finished", 0, 1, false},
+      {"at the last stage", 2, 2, false},
+      {"past the last stage", 5, 5, true},
+      {"the int's top", INT_MAX, INT_MAX, true},
+      {"negative", -3, 1, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::LevelFixture fresh;
+    fresh.store().SetInt("Level1", c.stored);
+    fresh.StartLevel(0).FinishStage();
+    EXPECT_EQ(fresh.store().GetInt("Level1"), c.after);
+    EXPECT_EQ(fresh.tw->log().Count("Level1 " + std::to_string(c.stored) + " is past this level's last stage",
+                                    LogLevel::Warning),
+              c.line ? 1 : 0);
+  }
+}
+
+// Money adds up without wrapping: at the int's top it stays there, and a float left in the key
+// counts as the whole number below it rather than as nothing.
+TEST_F(GameEngineTest, MoneyHoldsAtTheIntLimitsAndReadsAFloatAsItsWholePart) {
+  const int net = 1500 - 120 - 80;
+  struct Case {
+    const char* name;
+    std::function<void(Store&)> stored;
+    bool noPrice;  // only the penalties count: a negative net
+    int after;
+  } cases[] = {
+      {"at the top", [](Store& s) { s.SetInt("Money", INT_MAX); }, false, INT_MAX},
+      {"just below the top", [](Store& s) { s.SetInt("Money", INT_MAX - 100); }, false, INT_MAX},
+      {"at the bottom, losing more", [](Store& s) { s.SetInt("Money", INT_MIN + 50); }, true, INT_MIN},
+      {"a float", [](Store& s) { s.SetFloat("Money", 5000.5f); }, false, 5000 + net},
+      {"absent", [](Store&) {}, false, net},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::LevelFixture fresh;
+    c.stored(fresh.store());
+    GameEngine& engine = fresh.StartLevel(1);
+    if (c.noPrice) engine.prices.clear();
+    engine.FinishStage();
+    EXPECT_EQ(fresh.store().GetInt("Money"), c.after);
+    EXPECT_TRUE(fresh.store().FindInt("Money").has_value()) << "written back as a whole number";
+    engine.MakeItDouble();
+    EXPECT_EQ(fresh.store().GetInt("Money"), c.after == INT_MAX || c.after == INT_MIN ? c.after : c.after + net);
+  }
 }
 
 TEST_F(GameEngineTest, GearHintIsBuiltUnderTheKnobPanelAndHandedToTheTruck) {
