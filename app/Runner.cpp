@@ -103,8 +103,6 @@ bool LimitReached(const RunOptions& o, World& world, long frames) {
   return world.quitRequested() || stopRequested;
 }
 
-using Clock = std::chrono::steady_clock;
-
 bool SaveFrame(World& world, const Renderer& renderer, const std::string& path) {
   std::string error;
   if (!PngFile::Write(path, renderer.ReadFrame(), error)) {
@@ -129,65 +127,29 @@ std::string NextScreenshotPath() {
   return path;
 }
 
-// The windowed frame loop: SDL's input in, a frame drawn, due screenshots read back, the frame
-// shown. Frames take real time unless screenshots are asked for; then they advance by the fixed
-// frame time, so the picture at T shows the same moment on every run and every machine.
-// Returns false when a screenshot could not be taken.
-bool RunWindowed(const RunOptions& options, World& world, Window& window, ScriptPlayer* script,
-                 Autopilot* autopilot, EventSystem& events) {
-  Renderer& renderer = *world.FindService<Renderer>();
-  SdlEventPump pump(window);
-  Vibration::Register(world, pump.vibration());
-  std::vector<ScreenshotRequest> shots = options.screenshots;
-  std::stable_sort(shots.begin(), shots.end(), [](const auto& a, const auto& b) { return a.time < b.time; });
-  size_t nextShot = 0;
-  bool ok = true;
-  const bool fixedTime = !shots.empty();
-  auto last = Clock::now();
-  long frames = 0;
-  while (!LimitReached(options, world, frames)) {
-    const auto frameStart = Clock::now();
-    const double dt =
-        fixedTime ? options.fixedDt : std::chrono::duration<double>(frameStart - last).count();
-    last = frameStart;
-
-    const Vector2 size = window.drawableSize();
-    const SdlEventPump::Result polled = pump.Poll(world.input(), CanvasFit::ForPointers(world, size));
-    if (polled.quit) break;
-    renderer.SetScreenSize(window.drawableWidth(), window.drawableHeight());
-    if (!FeedInput(world, dt, script, autopilot, events)) break;
-    world.Frame(dt);
-    ++frames;
-
-    // Read back before the swap: after it the frame's pixels are gone.
-    const double now = world.time().realtimeSinceStartup();
-    for (; nextShot < shots.size() && shots[nextShot].time <= now + 1e-9; ++nextShot)
-      ok = SaveFrame(world, renderer, shots[nextShot].path) && ok;
-    if (polled.screenshot) SaveFrame(world, renderer, NextScreenshotPath());
-    window.Swap();
-
-    if (options.fpsCap)
-      std::this_thread::sleep_until(frameStart + std::chrono::duration<double>(1.0 / *options.fpsCap));
-  }
-  for (; nextShot < shots.size(); ++nextShot) {
-    world.log().Error("no screenshot at " + std::to_string(shots[nextShot].time) +
-                      " s: the run ended first (" + shots[nextShot].path + ")");
-    ok = false;
-  }
-  return ok;
-}
-
 }  // namespace
 
-int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
-  std::unique_ptr<ScriptPlayer> script;
+std::unique_ptr<GameSession> GameSession::Start(const RunOptions& options, std::ostream& out, std::ostream& err,
+                                               int& status) {
+  std::unique_ptr<GameSession> run(new GameSession(options));
+  status = run->Begin(out, err);
+  if (status != kRunning) run.reset();
+  return run;
+}
+
+GameSession::GameSession(const RunOptions& options) : options_(options) {}
+
+GameSession::~GameSession() = default;
+
+int GameSession::Begin(std::ostream& out, std::ostream& err) {
+  const RunOptions& options = options_;
   if (!options.scriptPath.empty()) {
     ScriptParseResult parsed = LoadScript(options.scriptPath);
     if (!parsed.ok()) {
       err << "bogwood: " << parsed.error << '\n';
       return 2;
     }
-    script = std::make_unique<ScriptPlayer>(std::move(parsed.actions));
+    script_ = std::make_unique<ScriptPlayer>(std::move(parsed.actions));
   }
 
   std::string dataDir = options.dataDir.empty() ? DefaultDataDir() : options.dataDir;
@@ -200,9 +162,8 @@ int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
 
   // The window comes first: the renderer the world owns needs the window's GL context for as
   // long as the world lives.
-  std::unique_ptr<Window> window;
   if (!options.headless) {
-    std::string error = OpenWindow(window, options.verbose);
+    std::string error = OpenWindow(window_, options.verbose);
     if (!error.empty()) {
       err << "bogwood: no display to open a window on (" << error << "); use --headless to run without one\n";
       return 1;
@@ -214,7 +175,8 @@ int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
   worldOptions.seed = options.seed;
   worldOptions.logFile = options.logFile.empty() ? dataDir + "/bogwood.log" : options.logFile;
   worldOptions.echoLevel = options.verbose ? LogLevel::Info : LogLevel::Warning;
-  World world(worldOptions);
+  world_ = std::make_unique<World>(worldOptions);
+  World& world = *world_;
   const auto roots = AssetRoots(options.assetsDir);
   Resources::Of(world).SetRoots(roots);
   std::string rootList;
@@ -236,9 +198,9 @@ int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
   // Headless and screenshot runs build one scene step per frame so they play out the same on any
   // machine.
   if (options.headless || !options.screenshots.empty()) world.scenes().SetStepsPerFrame(1);
-  if (window) {
-    world.log().Info("window: " + window->description());
-    DeviceInfo::Of(world).SetGraphicsMemory(window->graphicsMemoryMB());
+  if (window_) {
+    world.log().Info("window: " + window_->description());
+    DeviceInfo::Of(world).SetGraphicsMemory(window_->graphicsMemoryMB());
     auto renderer = std::make_unique<Renderer>(world);
     renderer->SetTextLayer(std::make_unique<TextLayer>(world));
     world.AddService(std::move(renderer));
@@ -258,33 +220,90 @@ int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
   std::signal(SIGINT, OnStopSignal);
   std::signal(SIGTERM, OnStopSignal);
 
-  std::unique_ptr<Autopilot> autopilot;
   if (options.autopilot) {
-    autopilot = std::make_unique<Autopilot>(out);
-    autopilot->Attach(world);
+    autopilot_ = std::make_unique<Autopilot>(out);
+    autopilot_->Attach(world);
+  }
+  events_ = std::make_unique<EventSystem>(world);
+
+  if (window_) {
+    pump_ = std::make_unique<SdlEventPump>(*window_);
+    Vibration::Register(world, pump_->vibration());
+    shots_ = options.screenshots;
+    std::stable_sort(shots_.begin(), shots_.end(), [](const auto& a, const auto& b) { return a.time < b.time; });
+    // Frames take real time unless screenshots are asked for; then they advance by the fixed
+    // frame time, so the picture at T shows the same moment on every run and every machine.
+    fixedTime_ = !shots_.empty();
+  } else {
+    // Headless runs advance a fixed frame time so they repeat exactly.
+    fixedTime_ = true;
+  }
+  last_ = std::chrono::steady_clock::now();
+  return kRunning;
+}
+
+bool GameSession::Step() {
+  World& world = *world_;
+  if (LimitReached(options_, world, frames_)) return false;
+  const auto frameStart = std::chrono::steady_clock::now();
+  const double dt = fixedTime_ ? options_.fixedDt : std::chrono::duration<double>(frameStart - last_).count();
+  last_ = frameStart;
+  if (!window_) {
+    if (!FeedInput(world, dt, script_.get(), autopilot_.get(), *events_)) return false;
+    world.Frame(dt);
+    ++frames_;
+    return true;
   }
 
-  EventSystem events(world);
+  // SDL's input in, a frame drawn, due screenshots read back, the frame shown.
+  Renderer& renderer = *world.FindService<Renderer>();
+  const Vector2 size = window_->drawableSize();
+  const SdlEventPump::Result polled = pump_->Poll(world.input(), CanvasFit::ForPointers(world, size));
+  if (polled.quit) return false;
+  renderer.SetScreenSize(window_->drawableWidth(), window_->drawableHeight());
+  if (!FeedInput(world, dt, script_.get(), autopilot_.get(), *events_)) return false;
+  world.Frame(dt);
+  ++frames_;
+
+  // Read back before the swap: after it the frame's pixels are gone.
+  const double now = world.time().realtimeSinceStartup();
+  for (; nextShot_ < shots_.size() && shots_[nextShot_].time <= now + 1e-9; ++nextShot_)
+    shotsOk_ = SaveFrame(world, renderer, shots_[nextShot_].path) && shotsOk_;
+  if (polled.screenshot) SaveFrame(world, renderer, NextScreenshotPath());
+  window_->Swap();
+  return true;
+}
+
+int GameSession::Finish(std::ostream& out) {
+  World& world = *world_;
   bool ok = true;
-  if (window) {
-    ok = RunWindowed(options, world, *window, script.get(), autopilot.get(), events);
-  } else {
-    long frames = 0;
-    // Index 0 is queued above; the first frame swaps it in at its end.
-    while (!LimitReached(options, world, frames)) {
-      const double dt = options.fixedDt;
-      if (!FeedInput(world, dt, script.get(), autopilot.get(), events)) break;
-      world.Frame(dt);
-      ++frames;
-    }
+  for (; nextShot_ < shots_.size(); ++nextShot_) {
+    world.log().Error("no screenshot at " + std::to_string(shots_[nextShot_].time) +
+                      " s: the run ended first (" + shots_[nextShot_].path + ")");
+    shotsOk_ = false;
   }
-  if (autopilot) {
-    autopilot->EndRun(world);
-    ok = autopilot->succeeded() && ok;
+  ok = shotsOk_;
+  if (autopilot_) {
+    autopilot_->EndRun(world);
+    ok = autopilot_->succeeded() && ok;
   }
   world.store().Commit();
-  if (options.printStore) PrintStore(world.store(), out);
+  if (options_.printStore) PrintStore(world.store(), out);
   return ok ? 0 : 1;
+}
+
+int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
+  int status = 0;
+  std::unique_ptr<GameSession> run = GameSession::Start(options, out, err, status);
+  if (!run) return status;
+  // A desktop drives the frames itself; vsync paces them, or the cap when one is asked for.
+  for (;;) {
+    const auto frameStart = std::chrono::steady_clock::now();
+    if (!run->Step()) break;
+    if (options.fpsCap && run->window())
+      std::this_thread::sleep_until(frameStart + std::chrono::duration<double>(1.0 / *options.fpsCap));
+  }
+  return run->Finish(out);
 }
 
 }  // namespace bw::app

@@ -303,6 +303,7 @@ void Store::Commit() {
   commitFailing_ = false;
   eraseAllPending_ = false;
   dirty_.clear();
+  if (db_) ++savedCommits_;
 }
 
 bool Store::WriteChanges(std::string& why) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -44,6 +45,9 @@ class Store {
   // On failure the changes stay pending for the next call.
   void Commit();
   bool HasPendingChanges() const;
+  // Commits that have written to the file so far, so a platform that must copy the file
+  // elsewhere to keep it (a browser's IndexedDB) knows when there is something new to copy.
+  std::uint64_t savedCommits() const { return savedCommits_; }
 
   struct Entry {
     std::string key;
@@ -85,6 +89,7 @@ class Store {
   std::set<std::string, std::less<>> dirty_;
   bool eraseAllPending_ = false;  // applied before the dirty keys
   bool commitFailing_ = false;    // so a lasting failure logs once, not every frame
+  std::uint64_t savedCommits_ = 0;
 };
 
 }  // namespace bw
