@@ -131,8 +131,8 @@ EMSCRIPTEN_KEEPALIVE const char* bw_web_describe(const char* name) {
   return line.c_str();
 }
 
-// The centre of the active control of that name, in CSS pixels from the canvas's top left, as
-// "x y"; empty when there is no such control on a canvas.
+// Where the active control of that name is drawn, in CSS pixels from the canvas's top left:
+// "x y width height" with x and y its centre; empty when there is no such control on a canvas.
 EMSCRIPTEN_KEEPALIVE const char* bw_web_locate(const char* name) {
   static std::string at;
   at.clear();
@@ -144,9 +144,13 @@ EMSCRIPTEN_KEEPALIVE const char* bw_web_locate(const char* name) {
   if (!canvas || !rect) return at.c_str();
   const bw::Window& window = *session->window();
   const bw::Vector2 size = window.drawableSize();
-  const bw::Vector2 p = bw::CanvasFit::For(*canvas, size).CanvasToScreen(rect->CanvasRect().center());
+  const bw::CanvasFit fit = bw::CanvasFit::For(*canvas, size);
+  const bw::Rect r = rect->CanvasRect();
+  const bw::Vector2 centre = fit.CanvasToScreen(r.center());
   const bw::Vector2 perPoint = window.pixelsPerPoint();
-  at = bw::app::Number(p.x / perPoint.x) + " " + bw::app::Number((size.y - p.y) / perPoint.y);
+  using bw::app::Number;
+  at = Number(centre.x / perPoint.x) + " " + Number((size.y - centre.y) / perPoint.y) + " " +
+       Number(r.width * fit.scale() / perPoint.x) + " " + Number(r.height * fit.scale() / perPoint.y);
   return at.c_str();
 }
 

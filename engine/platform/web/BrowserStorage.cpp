@@ -46,11 +46,13 @@ EM_JS(void, bw_storage_open, (const char* path), {
     Module.bwStorageSync = function() {
       if (state.busy) { state.again = true; return; }
       state.busy = true;
-      FS.syncfs(false, function(err) {
+      var done = function(err) {
         state.busy = false;
         Module.ccall('bw_storage_synced', null, ['string'], [err ? reason(err) : '']);
         if (state.again) { state.again = false; Module.bwStorageSync(); }
-      });
+      };
+      // A full quota may throw at once rather than fail the transaction later.
+      try { FS.syncfs(false, done); } catch (e) { setTimeout(function() { done(e); }, 0); }
     };
     opened(1, '');
   });
