@@ -296,6 +296,20 @@ const cases = [
     },
   },
   {
+    name: 'the game speaks the browser\'s language',
+    async run(browser, url) {
+      const context = await browser.createBrowserContext();
+      const page = await phonePage(context, () => {
+        Object.defineProperty(navigator, 'languages', { get: () => ['tr-TR', 'tr'], configurable: true });
+      });
+      await load(page, url);
+      await waitFor(page, 'the language line', () => bwLog.some((l) => /language:/.test(l)), 120);
+      const lines = await logLines(page, /language:/);
+      assert(lines.every((l) => /language:Turkish/.test(l)), `the log says ${JSON.stringify(lines.slice(0, 3))}`);
+      await context.close();
+    },
+  },
+  {
     name: 'with no lasting storage the game runs and says progress will not be kept',
     async run(browser, url) {
       const context = await browser.createBrowserContext();
