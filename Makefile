@@ -54,6 +54,7 @@ BIND ?= 127.0.0.1
 .PHONY: web web-deps web-serve web-test
 
 web-deps:
+	scripts/install-deps --web
 	scripts/web-deps
 
 $(WEB)/build.ninja: CMakePresets.json | web-deps
