@@ -284,6 +284,7 @@ const cases = [
       await sleep(1000);
       const saved = await store(page);
       assert(saved.Level1 >= 1 && saved.Money > 0, `the store after the stage: ${JSON.stringify(saved)}`);
+      console.log(`  graphics quality ${saved.Qlty}, for ${(await logLines(page, /\] device:/))[0]}`);
 
       await page.reload({ waitUntil: 'load' });
       await waitFor(page, 'the game to run again', () => window.bwState === 'running', 120);
