@@ -57,3 +57,29 @@ kill-test: build-asan
 
 clean:
 	rm -rf build
+
+# The browser build (WebAssembly, WebGL 2): build/web/out holds the page, bogwood.js, .wasm and
+# .data, ready for any web server. scripts/web-deps builds its libraries once.
+WEB := build/web
+PORT ?= 8000
+BIND ?= 127.0.0.1
+
+.PHONY: web web-deps web-serve web-test
+
+web-deps:
+	scripts/install-deps --web
+	scripts/web-deps
+
+$(WEB)/build.ninja: CMakePresets.json | web-deps
+	cmake --preset web
+
+web: web-deps $(WEB)/build.ninja
+	cmake --build --preset web --parallel $(NPROC)
+
+web-serve: web
+	@echo "serving $(WEB)/out on http://$(BIND):$(PORT)/ (BIND=0.0.0.0 for a phone on this network)"
+	cd $(WEB)/out && python3 -m http.server $(PORT) --bind $(BIND)
+
+# Plays the page in the system's Chromium, headless, as a phone would (web/test).
+web-test: web
+	web/test/run $(WEB)/out

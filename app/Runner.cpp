@@ -104,8 +104,6 @@ bool LimitReached(const RunOptions& o, World& world, long frames) {
   return world.quitRequested() || stopRequested;
 }
 
-using Clock = std::chrono::steady_clock;
-
 bool SaveFrame(World& world, const Renderer& renderer, const std::string& path) {
   std::string error;
   if (!PngFile::Write(path, renderer.ReadFrame(), error)) {
@@ -130,70 +128,34 @@ std::string NextScreenshotPath() {
   return path;
 }
 
-// The windowed frame loop: SDL's input in, a frame drawn, due screenshots read back, the frame
-// shown. Frames take real time unless screenshots are asked for; then they advance by the fixed
-// frame time, so the picture at T shows the same moment on every run and every machine.
-// A screenshot asked for and not saved fails the run.
-void RunWindowed(const RunOptions& options, World& world, Window& window, ScriptPlayer* script,
-                 Autopilot* autopilot, EventSystem& events, RunVerdict& verdict) {
-  Renderer& renderer = *world.FindService<Renderer>();
-  SdlEventPump pump(window);
-  Vibration::Register(world, pump.vibration());
-  std::vector<ScreenshotRequest> shots = options.screenshots;
-  std::stable_sort(shots.begin(), shots.end(), [](const auto& a, const auto& b) { return a.time < b.time; });
-  size_t nextShot = 0;
-  const bool fixedTime = !shots.empty();
-  auto last = Clock::now();
-  long frames = 0;
-  while (!LimitReached(options, world, frames)) {
-    const auto frameStart = Clock::now();
-    const double dt =
-        fixedTime ? options.fixedDt : std::chrono::duration<double>(frameStart - last).count();
-    last = frameStart;
-
-    const Vector2 size = window.drawableSize();
-    const SdlEventPump::Result polled = pump.Poll(world.input(), CanvasFit::ForPointers(world, size));
-    if (polled.quit) break;
-    renderer.SetScreenSize(window.drawableWidth(), window.drawableHeight());
-    if (!FeedInput(world, dt, script, autopilot, events)) break;
-    world.Frame(dt);
-    ++frames;
-
-    // Read back before the swap: after it the frame's pixels are gone.
-    const double now = world.time().realtimeSinceStartup();
-    for (; nextShot < shots.size() && shots[nextShot].time <= now + 1e-9; ++nextShot)
-      if (!SaveFrame(world, renderer, shots[nextShot].path))
-        verdict.Fail("screenshot not saved: " + shots[nextShot].path);
-    if (polled.screenshot) SaveFrame(world, renderer, NextScreenshotPath());
-    window.Swap();
-
-    if (options.fpsCap && *options.fpsCap > 0.0)
-      std::this_thread::sleep_until(frameStart + std::chrono::duration<double>(1.0 / *options.fpsCap));
-  }
-  for (; nextShot < shots.size(); ++nextShot) {
-    world.log().Error("no screenshot at " + std::to_string(shots[nextShot].time) +
-                      " s: the run ended first (" + shots[nextShot].path + ")");
-    verdict.Fail("screenshot not taken: " + shots[nextShot].path);
-  }
-}
-
 }  // namespace
 
-int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
+std::unique_ptr<GameSession> GameSession::Start(const RunOptions& options, std::ostream& out, std::ostream& err,
+                                               int& status) {
+  std::unique_ptr<GameSession> run(new GameSession(options));
+  status = run->Begin(out, err);
+  if (status != kRunning) run.reset();
+  return run;
+}
+
+GameSession::GameSession(const RunOptions& options) : options_(options), verdict_(std::make_unique<RunVerdict>()) {}
+
+GameSession::~GameSession() = default;
+
+int GameSession::Begin(std::ostream& out, std::ostream& err) {
+  const RunOptions& options = options_;
   // From the start, so a stop asked for while the game loads ends the run at its first frame
   // with the store committed, as one asked for later does.
   stopRequested = false;
   std::signal(SIGINT, OnStopSignal);
   std::signal(SIGTERM, OnStopSignal);
-
-  std::unique_ptr<ScriptPlayer> script;
   if (!options.scriptPath.empty()) {
     ScriptParseResult parsed = LoadScript(options.scriptPath);
     if (!parsed.ok()) {
       err << "bogwood: " << parsed.error << '\n';
       return 2;
     }
-    script = std::make_unique<ScriptPlayer>(std::move(parsed.actions));
+    script_ = std::make_unique<ScriptPlayer>(std::move(parsed.actions));
   }
 
   std::string dataDir = options.dataDir.empty() ? DefaultDataDir() : options.dataDir;
@@ -206,11 +168,10 @@ int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
 
   // The window comes first: the renderer the world owns needs the window's GL context for as
   // long as the world lives.
-  std::unique_ptr<Window> window;
   if (!options.headless) {
     // A cap of 0 runs as fast as it can: vsync would pace it to the display.
     const bool uncapped = options.fpsCap && *options.fpsCap <= 0.0;
-    std::string error = OpenWindow(window, options.verbose, !uncapped);
+    std::string error = OpenWindow(window_, options.verbose, !uncapped);
     if (!error.empty()) {
       err << "bogwood: no display to open a window on (" << error << "); use --headless to run without one\n";
       return 1;
@@ -219,10 +180,12 @@ int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
 
   WorldOptions worldOptions;
   worldOptions.storePath = dataDir + "/store.db";
+  storePath_ = worldOptions.storePath;
   worldOptions.seed = options.seed;
   worldOptions.logFile = options.logFile.empty() ? dataDir + "/bogwood.log" : options.logFile;
   worldOptions.echoLevel = options.verbose ? LogLevel::Info : LogLevel::Warning;
-  World world(worldOptions);
+  world_ = std::make_unique<World>(worldOptions);
+  World& world = *world_;
   const auto roots = AssetRoots(options.assetsDir);
   Resources::Of(world).SetRoots(roots);
   std::string rootList;
@@ -244,9 +207,9 @@ int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
   // Headless and screenshot runs build one scene step per frame so they play out the same on any
   // machine.
   if (options.headless || !options.screenshots.empty()) world.scenes().SetStepsPerFrame(1);
-  if (window) {
-    world.log().Info("window: " + window->description());
-    DeviceInfo::Of(world).SetGraphicsMemory(window->graphicsMemoryMB());
+  if (window_) {
+    world.log().Info("window: " + window_->description());
+    DeviceInfo::Of(world).SetGraphicsMemory(window_->graphicsMemoryMB());
     auto renderer = std::make_unique<Renderer>(world);
     renderer->SetTextLayer(std::make_unique<TextLayer>(world));
     world.AddService(std::move(renderer));
@@ -262,41 +225,98 @@ int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
     return 2;
   }
 
-  std::unique_ptr<Autopilot> autopilot;
   if (options.autopilot) {
-    autopilot = std::make_unique<Autopilot>(out);
-    autopilot->Attach(world);
+    autopilot_ = std::make_unique<Autopilot>(out);
+    autopilot_->Attach(world);
+  }
+  events_ = std::make_unique<EventSystem>(world);
+
+  if (window_) {
+    pump_ = std::make_unique<SdlEventPump>(*window_);
+    Vibration::Register(world, pump_->vibration());
+    shots_ = options.screenshots;
+    std::stable_sort(shots_.begin(), shots_.end(), [](const auto& a, const auto& b) { return a.time < b.time; });
+    // Frames take real time unless screenshots are asked for; then they advance by the fixed
+    // frame time, so the picture at T shows the same moment on every run and every machine.
+    fixedTime_ = !shots_.empty();
+  } else {
+    // Headless runs advance a fixed frame time so they repeat exactly.
+    fixedTime_ = true;
+  }
+  last_ = std::chrono::steady_clock::now();
+  return kRunning;
+}
+
+bool GameSession::Step() {
+  World& world = *world_;
+  if (LimitReached(options_, world, frames_)) return false;
+  const auto frameStart = std::chrono::steady_clock::now();
+  const double dt = fixedTime_ ? options_.fixedDt : std::chrono::duration<double>(frameStart - last_).count();
+  last_ = frameStart;
+  if (!window_) {
+    if (!FeedInput(world, dt, script_.get(), autopilot_.get(), *events_)) return false;
+    world.Frame(dt);
+    ++frames_;
+    return true;
   }
 
-  EventSystem events(world);
-  RunVerdict verdict;
-  if (window) {
-    RunWindowed(options, world, *window, script.get(), autopilot.get(), events, verdict);
-  } else {
-    long frames = 0;
-    // Index 0 is queued above; the first frame swaps it in at its end.
-    while (!LimitReached(options, world, frames)) {
-      const double dt = options.fixedDt;
-      if (!FeedInput(world, dt, script.get(), autopilot.get(), events)) break;
-      world.Frame(dt);
-      ++frames;
-    }
+  // SDL's input in, a frame drawn, due screenshots read back, the frame shown.
+  Renderer& renderer = *world.FindService<Renderer>();
+  const Vector2 size = window_->drawableSize();
+  const SdlEventPump::Result polled = pump_->Poll(world.input(), CanvasFit::ForPointers(world, size));
+  if (polled.quit) return false;
+  renderer.SetScreenSize(window_->drawableWidth(), window_->drawableHeight());
+  if (!FeedInput(world, dt, script_.get(), autopilot_.get(), *events_)) return false;
+  world.Frame(dt);
+  ++frames_;
+
+  // Read back before the swap: after it the frame's pixels are gone.
+  const double now = world.time().realtimeSinceStartup();
+  for (; nextShot_ < shots_.size() && shots_[nextShot_].time <= now + 1e-9; ++nextShot_)
+    if (!SaveFrame(world, renderer, shots_[nextShot_].path))
+      verdict_->Fail("screenshot not saved: " + shots_[nextShot_].path);
+  if (polled.screenshot) SaveFrame(world, renderer, NextScreenshotPath());
+  window_->Swap();
+  return true;
+}
+
+int GameSession::Finish(std::ostream& out, std::ostream& err) {
+  World& world = *world_;
+  RunVerdict& verdict = *verdict_;
+  for (; nextShot_ < shots_.size(); ++nextShot_) {
+    world.log().Error("no screenshot at " + std::to_string(shots_[nextShot_].time) +
+                      " s: the run ended first (" + shots_[nextShot_].path + ")");
+    verdict.Fail("screenshot not taken: " + shots_[nextShot_].path);
   }
-  if (autopilot) {
-    autopilot->EndRun(world);
-    if (!autopilot->succeeded())
+  if (autopilot_) {
+    autopilot_->EndRun(world);
+    if (!autopilot_->succeeded())
       verdict.Fail("the autopilot did not finish every stage it played and get back to the menu");
   }
   world.store().Commit();
-  if (options.printStore) PrintStore(world.store(), out);
+  if (options_.printStore) PrintStore(world.store(), out);
   // A run whose progress did not reach the disk must not pass for one that saved it.
   if (world.store().LostChanges()) {
-    err << "bogwood: this run's changes were not saved to " << worldOptions.storePath << " (the log says why)\n";
-    verdict.Fail("progress not saved to " + worldOptions.storePath);
+    err << "bogwood: this run's changes were not saved to " << storePath_ << " (the log says why)\n";
+    verdict.Fail("progress not saved to " + storePath_);
   }
   // Each failure had its own line when it happened; the log file keeps why the status is not 0.
   for (const std::string& reason : verdict.reasons()) world.log().Info("the run failed: " + reason);
   return verdict.exitStatus();
+}
+
+int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err) {
+  int status = 0;
+  std::unique_ptr<GameSession> run = GameSession::Start(options, out, err, status);
+  if (!run) return status;
+  // A desktop drives the frames itself; vsync paces them, or the cap when one is asked for.
+  for (;;) {
+    const auto frameStart = std::chrono::steady_clock::now();
+    if (!run->Step()) break;
+    if (options.fpsCap && *options.fpsCap > 0.0 && run->window())
+      std::this_thread::sleep_until(frameStart + std::chrono::duration<double>(1.0 / *options.fpsCap));
+  }
+  return run->Finish(out, err);
 }
 
 }  // namespace bw::app

@@ -4,7 +4,8 @@
 set(BW_ASSETS_DIR ${PROJECT_BINARY_DIR}/assets)
 
 function(bw_find_font var file package)
-  find_file(${var} ${file} PATHS /usr/share/fonts PATH_SUFFIXES truetype/dejavu truetype/wqy NO_DEFAULT_PATH)
+  find_file(${var} ${file} PATHS /usr/share/fonts PATH_SUFFIXES truetype/dejavu truetype/wqy NO_DEFAULT_PATH
+            NO_CMAKE_FIND_ROOT_PATH)
   if(NOT ${var})
     message(FATAL_ERROR "${file} is not under /usr/share/fonts: install the Debian package ${package} "
                         "(scripts/install-deps does), then configure again")

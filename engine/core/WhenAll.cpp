@@ -31,7 +31,7 @@ class AllWait : public RoutineWait {
         return true;
       }
     }
-    return std::ranges::all_of(waits_, [](const auto& w) { return !w; });
+    return std::all_of(waits_.begin(), waits_.end(), [](const auto& w) { return !w; });
   }
   std::vector<std::unique_ptr<RoutineWait>> waits_;
   std::exception_ptr error_;

@@ -6,10 +6,32 @@
 #include <limits>
 #include <thread>
 
+#if defined(__EMSCRIPTEN__)
+#include <emscripten.h>
+#endif
+
 namespace bw {
+
+#if defined(__EMSCRIPTEN__)
+namespace {
+// A page sees only its own heap; the browser tells the device's memory (in GB, Chrome rounds it
+// and stops at 8) and its processors, or nothing.
+EM_JS(int, bw_device_memory_mb, (), {
+  return (typeof navigator === 'object' && navigator.deviceMemory) ? Math.round(navigator.deviceMemory * 1024) : 0;
+});
+EM_JS(int, bw_device_processors, (), {
+  return (typeof navigator === 'object' && navigator.hardwareConcurrency) ? navigator.hardwareConcurrency : 0;
+});
+}  // namespace
+#endif
 
 DeviceFigures DeviceInfo::FromSystem() {
   DeviceFigures f;
+#if defined(__EMSCRIPTEN__)
+  f.systemMemoryMB = bw_device_memory_mb();
+  f.processorCount = std::max(1, bw_device_processors());
+  if (f.systemMemoryMB > 0) return f;
+#endif
   const long pages = sysconf(_SC_PHYS_PAGES);
   const long pageSize = sysconf(_SC_PAGESIZE);
   if (pages > 0 && pageSize > 0) {

@@ -13,7 +13,9 @@ namespace bw {
 class SdlAccelerometer {
  public:
   // The first accelerometer SDL lists, or null when the device has none.
+  // In a browser, which has no SDL sensors, the phone's device-orientation events stand in.
   static std::unique_ptr<SdlAccelerometer> OpenFirst();
+  ~SdlAccelerometer();
 
   int id() const { return id_; }
 

@@ -498,6 +498,7 @@ void Store::Commit() {
   if (commitFailing_) log_.Info("store: saving to " + path_ + " works again");
   commitFailing_ = false;
   dirty_.clear();
+  if (db_) ++savedCommits_;
 }
 
 bool Store::WriteChanges(std::string& why) {

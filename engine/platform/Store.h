@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -56,6 +57,9 @@ class Store {
   // On a store that cannot be written, changes stay in memory for this run only.
   void Commit();
   bool HasPendingChanges() const;
+  // Commits that have written to the file so far, so a platform that must copy the file
+  // elsewhere to keep it (a browser's IndexedDB) knows when there is something new to copy.
+  std::uint64_t savedCommits() const { return savedCommits_; }
 
   // False when this run's changes will not reach the file: it is read-only to this run (see the
   // class comment), no file could be used, or the latest commit failed.
@@ -124,6 +128,7 @@ class Store {
   bool readOnly_ = false;        // changes stay in memory: nothing is written to the file
   bool unkeptChanges_ = false;   // a change was made while readOnly_
   bool commitFailing_ = false;   // so a lasting failure logs once, not every frame
+  std::uint64_t savedCommits_ = 0;
 };
 
 }  // namespace bw

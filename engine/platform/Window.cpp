@@ -1,7 +1,7 @@
 #include "engine/platform/Window.h"
 
 #include <SDL.h>
-#include <epoxy/gl.h>
+#include "engine/render/Gl.h"
 
 #include <string_view>
 #include <vector>
@@ -34,12 +34,12 @@ void KeepDriverModulesLoaded() {
 // Video memory in MB as the current context's driver tells it: NVIDIA and AMD through GL
 // extensions, Mesa under GLX through its renderer query; 0 when none of them answers.
 int QueryGraphicsMemoryMB() {
-  if (epoxy_has_gl_extension("GL_NVX_gpu_memory_info")) {
+  if (gl::HasExtension("GL_NVX_gpu_memory_info")) {
     GLint kb = 0;
     glGetIntegerv(0x9047, &kb);  // dedicated video memory, kB
     if (kb > 0) return kb / 1024;
   }
-  if (epoxy_has_gl_extension("GL_ATI_meminfo")) {
+  if (gl::HasExtension("GL_ATI_meminfo")) {
     GLint free[4] = {0, 0, 0, 0};
     glGetIntegerv(0x87FC, free);  // texture pool: total free kB first
     if (free[0] > 0) return free[0] / 1024;

@@ -1,6 +1,6 @@
 #include "engine/render/GlFramebuffer.h"
 
-#include <epoxy/gl.h>
+#include "engine/render/Gl.h"
 
 #include "engine/render/GlTexture.h"
 

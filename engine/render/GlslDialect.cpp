@@ -1,10 +1,10 @@
 #include "engine/render/GlslDialect.h"
 
-#include <epoxy/gl.h>
+#include "engine/render/Gl.h"
 
 namespace bw {
 
-bool GlslDialect::Desktop() { return epoxy_is_desktop_gl(); }
+bool GlslDialect::Desktop() { return gl::IsDesktop(); }
 
 std::string GlslDialect::Header(ShaderStage stage) {
   if (Desktop()) return "#version 330 core\n";

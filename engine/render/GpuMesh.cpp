@@ -1,6 +1,6 @@
 #include "engine/render/GpuMesh.h"
 
-#include <epoxy/gl.h>
+#include "engine/render/Gl.h"
 
 #include <algorithm>
 #include <cmath>

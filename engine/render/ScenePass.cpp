@@ -1,6 +1,6 @@
 #include "engine/render/ScenePass.h"
 
-#include <epoxy/gl.h>
+#include "engine/render/Gl.h"
 
 #include <cstdint>
 #include <string>

@@ -1,6 +1,6 @@
 #include "engine/render/ShadowMap.h"
 
-#include <epoxy/gl.h>
+#include "engine/render/Gl.h"
 
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>

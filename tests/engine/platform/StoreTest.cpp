@@ -354,6 +354,7 @@ TEST_F(StoreTest, CommitWithoutRealChangesWritesNothing) {
   store->SetInt("coins", 10);
   store->SetFloat("zero", 0.f);
   store->Commit();
+  EXPECT_EQ(store->savedCommits(), 1u);
   // With another writer holding the file, any write attempt would fail and log.
   WriteLock lock(path_);
   store->Commit();
@@ -362,6 +363,7 @@ TEST_F(StoreTest, CommitWithoutRealChangesWritesNothing) {
   EXPECT_FALSE(store->HasPendingChanges());
   store->Commit();
   EXPECT_EQ(Errors(), 0);
+  EXPECT_EQ(store->savedCommits(), 1u) << "nothing new for a copy of the file";
 
   store->SetFloat("zero", -0.f);  // different bits, so a real change
   EXPECT_TRUE(store->HasPendingChanges());
@@ -450,12 +452,14 @@ TEST_F(StoreTest, AFailedCommitWritesNothingAndKeepsChangesForTheNextOne) {
     store->Commit();
     EXPECT_EQ(Errors(), 1) << "a lasting failure is reported once, not every frame";
     EXPECT_EQ(Describe(Open(path)->All()), "old:i1 ") << "a failed frame is written not at all";
+    EXPECT_EQ(store->savedCommits(), 1u) << "a failed commit leaves nothing new for a copy of the file";
 
     c.unblock(path);
     store->Commit();
     EXPECT_FALSE(store->HasPendingChanges());
     EXPECT_TRUE(store->KeepsChanges());
     EXPECT_FALSE(store->LostChanges());
+    EXPECT_EQ(store->savedCommits(), 2u);
     EXPECT_EQ(Describe(Open(path)->All()), "early:i2 late:i3 ");
     EXPECT_EQ(Errors(), 1);
   }
