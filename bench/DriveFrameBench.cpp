@@ -52,7 +52,9 @@ void Track(long long delta) {
 }
 }  // namespace
 
-void* operator new(std::size_t size) {
+// Kept out of line: inlined into callers, GCC pairs the free below with the new it sees there and
+// warns of a mismatch that is not one.
+[[gnu::noinline]] void* operator new(std::size_t size) {
   // The size rides in front of the block so delete can count it back.
   auto* block = static_cast<std::size_t*>(std::malloc(size + sizeof(std::max_align_t)));
   if (!block) throw std::bad_alloc();
@@ -62,7 +64,7 @@ void* operator new(std::size_t size) {
   return reinterpret_cast<char*>(block) + sizeof(std::max_align_t);
 }
 void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* p) noexcept {
+[[gnu::noinline]] void operator delete(void* p) noexcept {
   if (!p) return;
   auto* block = reinterpret_cast<std::size_t*>(static_cast<char*>(p) - sizeof(std::max_align_t));
   Track(-static_cast<long long>(*block));
