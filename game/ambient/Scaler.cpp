@@ -16,15 +16,26 @@ float Scaler::MatchFor(int width, int height) {
 
 void Scaler::Start() {
   if (!mysc) mysc = GetComponent<CanvasScaler>();
-  CanvasScaler* scaler = mysc.get();
-  if (!scaler) {
+  if (!mysc) {
     SceneWarning(*this, "Scaler has no canvas scaler to set");
     return;
   }
+  Apply();
+}
+
+void Scaler::Update() {
+  if (mysc) Apply();
+}
+
+void Scaler::Apply() {
   // Without a window (a headless run) the screen counts as having no height.
   const Renderer* renderer = world().FindService<Renderer>();
   const Vector2 screen = renderer ? renderer->screenSize() : Vector2{};
-  scaler->matchWidthOrHeight = MatchFor(static_cast<int>(screen.x), static_cast<int>(screen.y));
+  const int width = static_cast<int>(screen.x), height = static_cast<int>(screen.y);
+  if (width == width_ && height == height_) return;
+  width_ = width;
+  height_ = height;
+  if (CanvasScaler* scaler = mysc.get()) scaler->matchWidthOrHeight = MatchFor(width, height);
 }
 
 void ScrollUV::Update() {
