@@ -23,6 +23,8 @@
 #include <BulletCollision/CollisionShapes/btHeightfieldTerrainShape.h>
 #include <btBulletDynamicsCommon.h>
 
+#include "bench/BareBullet.h"
+
 #include "app/Autopilot.h"
 #include "content/types/ContentTypes.h"
 #include "engine/core/FrameProfile.h"
@@ -264,22 +266,10 @@ class BareDrive {
     const float spring = mass * 9.81f / 4.f / 0.25f * compression + mass * 0.5f * along;
     w.body->applyForce(-down * std::max(spring, 0.f), arm);
   }
-  void Static(btCollisionObject& object) {
-    object.setUserIndex2(0);
-    object.setUserIndex3(-1);
-    object.forceActivationState(ISLAND_SLEEPING);
-    bullet_.dynamics().addCollisionObject(&object);
-  }
+  void Static(btCollisionObject& object) { bench::AddBareStatic(bullet_, object); }
   std::unique_ptr<btRigidBody> Body(btBoxShape& shape, float mass, btVector3 at, int handle) {
-    btVector3 inertia;
-    shape.calculateLocalInertia(mass, inertia);
-    btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, &shape, inertia);
-    auto body = std::make_unique<btRigidBody>(info);
-    body->setWorldTransform(btTransform(btQuaternion::getIdentity(), at));
-    body->setUserIndex2(0);
-    body->setUserIndex3(handle);
+    auto body = bench::AddBareBody(bullet_, shape, mass, at, handle);
     body->setActivationState(DISABLE_DEACTIVATION);
-    bullet_.dynamics().addRigidBody(body.get());
     return body;
   }
 

@@ -9,6 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/BareBullet.h"
 #include "bench/BenchScenery.h"
 
 #include <algorithm>
@@ -138,21 +139,9 @@ class BareScene {
   }
 
  private:
-  void Static(btCollisionObject& object) {
-    object.setUserIndex2(0);
-    object.setUserIndex3(-1);
-    object.forceActivationState(ISLAND_SLEEPING);
-    bullet_.dynamics().addCollisionObject(&object);
-  }
+  void Static(btCollisionObject& object) { bench::AddBareStatic(bullet_, object); }
   std::unique_ptr<btRigidBody> Body(btBoxShape& shape, float mass, btVector3 at, int handle) {
-    btVector3 inertia;
-    shape.calculateLocalInertia(mass, inertia);
-    btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, &shape, inertia);
-    auto body = std::make_unique<btRigidBody>(info);
-    body->setWorldTransform(btTransform(btQuaternion::getIdentity(), at));
-    body->setUserIndex2(0);
-    body->setUserIndex3(handle);
-    bullet_.dynamics().addRigidBody(body.get());
+    auto body = bench::AddBareBody(bullet_, shape, mass, at, handle);
     body->setGravity(btVector3(0.f, 0.f, 0.f));
     return body;
   }
