@@ -21,9 +21,9 @@ Vector3 PathPoint(std::span<const Vector3> points, float t) {
   if (!std::isfinite(t)) t = 0.f;
 
   // Control points c[0..n+1]: the path's own points in 1..n, the two ends added around them.
+  const bool closed = points.front() == points.back();
   auto control = [&](int i) -> Vector3 {
     if (i >= 1 && i <= n) return points[static_cast<size_t>(i - 1)];
-    const bool closed = points.front() == points.back();
     if (i == 0) return closed ? points[static_cast<size_t>(n - 2)] : points[0] + (points[0] - points[1]);
     return closed ? points[1] : points[static_cast<size_t>(n - 1)] + (points[static_cast<size_t>(n - 1)] - points[static_cast<size_t>(n - 2)]);
   };

@@ -11,10 +11,7 @@ namespace bw {
 template <class T>
 class PerWorld final : public WorldService {
  public:
-  static T& Of(World& world) {
-    if (auto* kept = CachedService<PerWorld<T>>(world)) return kept->value;
-    return world.FindOrAddService<PerWorld<T>>().value;
-  }
+  static T& Of(World& world) { return CachedOrAddedService<PerWorld<T>>(world).value; }
 
   T value;
 };

@@ -18,7 +18,6 @@ Scene::Scene(World& world, std::string name, int buildIndex)
     : world_(&world), name_(std::move(name)), buildIndex_(buildIndex), serial_(nextSerial++) {}
 
 Scene::~Scene() {
-  components_.clear();
   for (auto& list : passLists_) list.clear();
   // Children before parents keeps every hierarchy link valid while objects die.
   for (auto it = objects_.rbegin(); it != objects_.rend(); ++it) it->reset();
@@ -32,9 +31,8 @@ GameObject& Scene::CreateGameObject(std::string name, Transform* parent) {
 }
 
 void Scene::Register(Component& c) {
-  components_.push_back(&c);
   const std::uint8_t passes = c.passes();
-  for (int p = 0; p < 3; ++p)
+  for (int p = 0; p < kPassCount; ++p)
     if (passes & (1u << p)) passLists_[p].push_back(&c);
 }
 
@@ -46,11 +44,9 @@ void Scene::Unregister(Component& c) {
     *it = nullptr;
     return true;
   };
-  if (!forget(components_)) return;
-  dirty_ = true;
   const std::uint8_t passes = c.passes();
-  for (int p = 0; p < 3; ++p)
-    if (passes & (1u << p)) forget(passLists_[p]);
+  for (int p = 0; p < kPassCount; ++p)
+    if ((passes & (1u << p)) && forget(passLists_[p])) dirty_ = true;
 }
 
 std::unique_ptr<GameObject> Scene::Release(GameObject& obj) {
@@ -72,7 +68,6 @@ void Scene::Adopt(std::unique_ptr<GameObject> obj) {
 void Scene::Compact() {
   if (!dirty_) return;
   std::erase(objects_, nullptr);
-  std::erase(components_, nullptr);
   for (auto& list : passLists_) std::erase(list, nullptr);
   dirty_ = false;
 }

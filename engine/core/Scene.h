@@ -56,9 +56,10 @@ class Scene {
   std::uint64_t serial_;
   bool live_ = false;
   std::vector<std::unique_ptr<GameObject>> objects_;  // null slots are compacted after each frame
-  std::vector<Component*> components_;  // update order; null slots are compacted likewise
-  // The components of each pass (Component::Pass, by bit index), in the same order.
-  std::vector<Component*> passLists_[3];
+  // The components that take part in each pass (Component::Pass, by bit index), in update order;
+  // null slots are compacted likewise.
+  static constexpr int kPassCount = 3;
+  std::vector<Component*> passLists_[kPassCount];
   bool dirty_ = false;
 };
 

@@ -27,4 +27,11 @@ T* CachedService(World& world) {
   return found;
 }
 
+// The same, making the service on first use.
+template <class T>
+T& CachedOrAddedService(World& world) {
+  if (T* kept = CachedService<T>(world)) return *kept;
+  return world.FindOrAddService<T>();
+}
+
 }  // namespace bw

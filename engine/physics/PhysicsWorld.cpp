@@ -30,10 +30,7 @@ PhysicsWorld::PhysicsWorld() : bullet_(layers_) {
 
 PhysicsWorld::~PhysicsWorld() = default;
 
-PhysicsWorld& PhysicsWorld::Of(World& world) {
-  if (PhysicsWorld* kept = CachedService<PhysicsWorld>(world)) return *kept;
-  return world.FindOrAddService<PhysicsWorld>();
-}
+PhysicsWorld& PhysicsWorld::Of(World& world) { return CachedOrAddedService<PhysicsWorld>(world); }
 
 PhysicsWorld* PhysicsWorld::Find(World& world) { return CachedService<PhysicsWorld>(world); }
 

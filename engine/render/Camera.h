@@ -21,8 +21,8 @@ class Camera : public ComponentOf<Camera> {
   float nearClipPlane = 0.3f;
   float farClipPlane = 1000.f;
   Color backgroundColor{0.19f, 0.3f, 0.47f, 1.f};
-  // Every camera fills the screen; of the enabled ones the highest depth is the one seen, so a
-  // cut-away view is a second camera switched on above the main one.
+  // Every camera fills the screen, and one above the main camera in depth takes it over (see
+  // viewing), so a cut-away view is a second camera switched on above the main one.
   float depth = 0.f;
 
   // The renderer tells the camera the size of what it draws into; 1280 x 720 until then.

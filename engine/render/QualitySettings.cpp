@@ -6,10 +6,7 @@
 
 namespace bw {
 
-QualitySettings& QualitySettings::Of(World& world) {
-  if (QualitySettings* kept = CachedService<QualitySettings>(world)) return *kept;
-  return world.FindOrAddService<QualitySettings>();
-}
+QualitySettings& QualitySettings::Of(World& world) { return CachedOrAddedService<QualitySettings>(world); }
 
 void QualitySettings::SetLevel(int level) { level_ = std::clamp(level, kLowest, kHighest); }
 
