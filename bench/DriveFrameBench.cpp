@@ -10,12 +10,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
-#include <new>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -24,6 +22,8 @@
 #include <btBulletDynamicsCommon.h>
 
 #include "bench/BareBullet.h"
+#include "bench/Median.h"
+#include "bench/HeapCount.h"
 
 #include "app/Autopilot.h"
 #include "content/types/ContentTypes.h"
@@ -39,43 +39,6 @@
 #include "game/common/SceneNames.h"
 #include "vehicle/ZVC_TruckBuilder.h"
 
-// ---- the heap, counted ----------------------------------------------------------------------
-
-namespace {
-std::atomic<long long> allocations{0};
-std::atomic<long long> heapNow{0};
-std::atomic<long long> heapPeak{0};
-
-void Track(long long delta) {
-  const long long now = heapNow.fetch_add(delta, std::memory_order_relaxed) + delta;
-  long long peak = heapPeak.load(std::memory_order_relaxed);
-  while (now > peak && !heapPeak.compare_exchange_weak(peak, now, std::memory_order_relaxed)) {
-  }
-}
-}  // namespace
-
-// Kept out of line: inlined into callers, GCC pairs the free below with the new it sees there and
-// warns of a mismatch that is not one.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-  // The size rides in front of the block so delete can count it back.
-  auto* block = static_cast<std::size_t*>(std::malloc(size + sizeof(std::max_align_t)));
-  if (!block) throw std::bad_alloc();
-  *block = size;
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  Track(static_cast<long long>(size));
-  return reinterpret_cast<char*>(block) + sizeof(std::max_align_t);
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-[[gnu::noinline]] void operator delete(void* p) noexcept {
-  if (!p) return;
-  auto* block = reinterpret_cast<std::size_t*>(static_cast<char*>(p) - sizeof(std::max_align_t));
-  Track(-static_cast<long long>(*block));
-  std::free(block);
-}
-void operator delete[](void* p) noexcept { operator delete(p); }
-void operator delete(void* p, std::size_t) noexcept { operator delete(p); }
-void operator delete[](void* p, std::size_t) noexcept { operator delete(p); }
-
 namespace {
 
 using namespace bw;
@@ -88,12 +51,6 @@ long PeakResidentKB() {
   for (std::string line; std::getline(status, line);)
     if (line.rfind("VmHWM:", 0) == 0) return std::atol(line.c_str() + 6);
   return 0;
-}
-
-double Median(std::vector<double> v) {
-  if (v.empty()) return 0.0;
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
 }
 
 // A headless run of the game as the command line makes it: the game's data and build list, one
@@ -140,19 +97,19 @@ void TimeHeadlessFrames(benchmark::State& state, const std::string& scene, int w
   physics.TimeListeners(true);
   physics.ResetListenerTime();
   std::vector<double> us;
-  const long long allocsBefore = allocations.load();
+  const long long allocsBefore = bench::allocations.load();
   for (auto _ : state) {
     const auto start = Clock::now();
     run.Frame();
     us.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
   }
-  const double allocs = static_cast<double>(allocations.load() - allocsBefore);
+  const double allocs = static_cast<double>(bench::allocations.load() - allocsBefore);
   const double frames = std::max<double>(1, static_cast<double>(profile.frames));
   const double steps = std::max<double>(1, static_cast<double>(profile.fixedSteps));
   auto perFrame = [&](double seconds) { return seconds * 1e6 / frames; };
   using P = FrameProfile;
   const double wheels = physics.listenerSeconds();
-  state.counters["median_us"] = Median(us);
+  state.counters["median_us"] = bench::Median(us);
   state.counters["fixed_step_us"] = (profile.seconds[P::kFixedUpdate] + profile.seconds[P::kPhysics]) * 1e6 / steps;
   state.counters["physics_us"] = perFrame(profile.seconds[P::kPhysics] - wheels);
   state.counters["wheels_us"] = perFrame(wheels);
@@ -163,7 +120,7 @@ void TimeHeadlessFrames(benchmark::State& state, const std::string& scene, int w
   state.counters["audio_us"] = perFrame(profile.seconds[P::kAudio]);
   state.counters["end_us"] = perFrame(profile.seconds[P::kEndOfFrame]);
   state.counters["allocs_per_frame"] = allocs / frames;
-  state.counters["heap_peak_MB"] = static_cast<double>(heapPeak.load()) / (1024.0 * 1024.0);
+  state.counters["heap_peak_MB"] = static_cast<double>(bench::heapPeak.load()) / (1024.0 * 1024.0);
   state.counters["rss_peak_MB"] = static_cast<double>(PeakResidentKB()) / 1024.0;
 }
 
@@ -305,7 +262,7 @@ void BM_DriveFixedStepVersusBareBullet(benchmark::State& state) {
   using P = FrameProfile;
   const double engine = (profile.seconds[P::kFixedUpdate] + profile.seconds[P::kPhysics]) * 1e6 /
                         std::max<double>(1, static_cast<double>(profile.fixedSteps));
-  const double b = Median(bareUs);
+  const double b = bench::Median(bareUs);
   state.counters["engine_step_us"] = engine;
   state.counters["bullet_step_us"] = b;
   state.counters["ratio"] = b > 0 ? engine / b : 0;

@@ -10,6 +10,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/BareBullet.h"
+#include "bench/Median.h"
 #include "bench/BenchScenery.h"
 
 #include <algorithm>
@@ -169,11 +170,6 @@ void BM_TruckFixedStepBareBullet(benchmark::State& state) {
   for (auto _ : state) scene.Step();
 }
 
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v.empty() ? 0.0 : v[v.size() / 2];
-}
-
 // Both scenes stepped in turn, each step timed on its own.
 void BM_TruckFixedStepEngineVersusBareBullet(benchmark::State& state) {
   EngineScene engine;
@@ -190,7 +186,7 @@ void BM_TruckFixedStepEngineVersusBareBullet(benchmark::State& state) {
     engineTimes.push_back(micros(t1 - t0));
     bareTimes.push_back(micros(t2 - t1));
   }
-  const double e = Median(engineTimes), b = Median(bareTimes);
+  const double e = bench::Median(engineTimes), b = bench::Median(bareTimes);
   state.counters["engine_median_us"] = e;
   state.counters["bullet_median_us"] = b;
   state.counters["ratio"] = b > 0.0 ? e / b : 0.0;
