@@ -16,6 +16,17 @@ std::shared_ptr<Mesh> SmoothMesh(std::string name, std::vector<Vector3> position
   return mesh;
 }
 
+std::vector<std::uint32_t> GridTriangles(int nx, int nz) {
+  std::vector<std::uint32_t> tris;
+  tris.reserve(static_cast<std::size_t>(nx) * static_cast<std::size_t>(nz) * 6);
+  auto at = [nx](int i, int j) { return static_cast<std::uint32_t>(j * (nx + 1) + i); };
+  for (int j = 0; j < nz; ++j)
+    for (int i = 0; i < nx; ++i)
+      // Seen from above: bottom left, top left, top right, bottom right; clockwise fronts.
+      tris.insert(tris.end(), {at(i, j), at(i, j + 1), at(i + 1, j + 1), at(i, j), at(i + 1, j + 1), at(i + 1, j)});
+  return tris;
+}
+
 namespace {
 
 // Two directions at right angles to `axis` and to each other.

@@ -10,14 +10,17 @@
 
 namespace bw::content {
 
-// Geometry put together piece by piece for the generated models: faces, boxes, beams, tapered
-// tubes and lathed profiles, each on a submesh (a renderer draws submesh i with material i).
-// Every face is wound from the outward direction it is given, so no piece comes out inside-out
-// and vanishes under back-face culling.
 // A one-submesh mesh from vertex lists, its normals worked out from its faces.
 std::shared_ptr<Mesh> SmoothMesh(std::string name, std::vector<Vector3> positions, std::vector<Vector2> uv,
                                  std::vector<Color> colors, std::vector<std::uint32_t> triangles);
 
+// The faces of a grid of (nx + 1) x (nz + 1) vertices laid out row by row along x, facing up.
+std::vector<std::uint32_t> GridTriangles(int nx, int nz);
+
+// Geometry put together piece by piece for the generated models: faces, boxes, beams, tapered
+// tubes and lathed profiles, each on a submesh (a renderer draws submesh i with material i).
+// Every face is wound from the outward direction it is given, so no piece comes out inside-out
+// and vanishes under back-face culling.
 class MeshBuilder {
  public:
   explicit MeshBuilder(int submeshCount = 1);

@@ -31,12 +31,7 @@ std::shared_ptr<Mesh> MudBedMesh::Build(float halfX, float halfZ, float spacing,
       const float shade = 0.78f + 0.3f * wet.Fractal(x / 4.f + 8.f, z / 4.f + 8.f, 2);
       colors.push_back({shade, shade, shade, 1.f});
     }
-  std::vector<std::uint32_t> tris;
-  auto at = [nx](int i, int j) { return static_cast<std::uint32_t>(j * (nx + 1) + i); };
-  for (int j = 0; j < nz; ++j)
-    for (int i = 0; i < nx; ++i)
-      tris.insert(tris.end(), {at(i, j), at(i, j + 1), at(i + 1, j + 1), at(i, j), at(i + 1, j + 1), at(i + 1, j)});
-  return SmoothMesh("MudBed", std::move(positions), std::move(uv), std::move(colors), std::move(tris));
+  return SmoothMesh("MudBed", std::move(positions), std::move(uv), std::move(colors), GridTriangles(nx, nz));
 }
 
 }  // namespace bw::content

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <vector>
 
+#include "content/visuals/MeshBuilder.h"
+
 namespace bw::content {
 
 std::shared_ptr<Mesh> SheetMesh::Build(float sizeX, float sizeZ, float spacing, float tile, float fall, float drop) {
@@ -22,16 +24,10 @@ std::shared_ptr<Mesh> SheetMesh::Build(float sizeX, float sizeZ, float spacing, 
       positions.push_back(p);
       uv.push_back({p.x / tile, p.z / tile});
     }
-  std::vector<std::uint32_t> tris;
-  auto at = [nx](int i, int j) { return static_cast<std::uint32_t>(j * (nx + 1) + i); };
-  for (int j = 0; j < nz; ++j)
-    for (int i = 0; i < nx; ++i)
-      // Seen from above: bottom left, top left, top right, bottom right; clockwise fronts.
-      tris.insert(tris.end(), {at(i, j), at(i, j + 1), at(i + 1, j + 1), at(i, j), at(i + 1, j + 1), at(i + 1, j)});
   auto mesh = std::make_shared<Mesh>("Sheet");
   mesh->SetVertices(std::move(positions));
   mesh->SetUVs(std::move(uv));
-  mesh->SetTriangles(std::move(tris));
+  mesh->SetTriangles(GridTriangles(nx, nz));
   mesh->RecalculateNormals();
   return mesh;
 }

@@ -95,7 +95,7 @@ ADList ADList::Parse(std::string_view text, std::string& error) {
 
 std::shared_ptr<const ADList> ADList::Load(World& world) {
   Resources& resources = Resources::Of(world);
-  // Kept with the world's resources, so the manager's two halves share one read and one error line.
+  // Kept with the world's resources, so a world reads the record and logs its error line once.
   if (auto kept = resources.CachedAny(typeid(ADList), kResource)) return std::static_pointer_cast<const ADList>(kept);
 
   std::string error;

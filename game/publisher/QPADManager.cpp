@@ -3,7 +3,6 @@
 #include "engine/core/PerWorld.h"
 #include "engine/core/World.h"
 #include "engine/platform/HostBridge.h"
-#include "game/publisher/ADList.h"
 #include "game/publisher/ShowADManager.h"
 
 namespace bw::game {
@@ -16,7 +15,6 @@ struct AdRequests {
 
 struct ManagerStatics {
   Ref<QPADManager> instance;
-  std::shared_ptr<const ADList> adList;
 };
 
 // Calls the host; a failure is logged with the line for this call and swallowed. True when the
@@ -47,11 +45,9 @@ void QPADManager::Awake() {
     return;
   }
   statics.instance = this;
-  statics.adList = ADList::Load(world());
 }
 
 QPADManager* QPADManager::instance(World& world) { return PerWorld<ManagerStatics>::Of(world).instance.get(); }
-std::shared_ptr<const ADList> QPADManager::adList(World& world) { return PerWorld<ManagerStatics>::Of(world).adList; }
 
 std::string QPADManager::NotImplementedLine(std::string_view name, int strings) {
   static constexpr const char* kParameters[] = {"", "string objectName", "string objectName, string methodName",

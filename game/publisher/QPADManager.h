@@ -1,14 +1,11 @@
 #pragma once
 
-#include <memory>
 #include <string>
 #include <string_view>
 
 #include "engine/core/Component.h"
 
 namespace bw::game {
-
-struct ADList;
 
 // The ad dispatcher's entry points: each asks the host activity for one of its methods and never
 // waits for a result. A host that fails (no activity, no such method, it threw) is logged with the
@@ -23,8 +20,6 @@ class QPADManager : public ComponentOf<QPADManager> {
   void SetUp();
 
   static QPADManager* instance(World& world);
-  // The ad record this manager read, null before one did.
-  static std::shared_ptr<const ADList> adList(World& world);
 
   static void ShowTestNative(World& world);
   static void ShowTestTable(World& world);  // the host's "ShowTestChaPing"

@@ -107,7 +107,7 @@ TEST(AdRouting, ABrokenRecordIsOneErrorLineAndEveryPressAsksForTheAnywhereAd) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     AdWorld w(c.record);
-    w.StartManager();  // both halves of the manager read the record
+    w.StartManager();  // the manager reads the record as it starts
     ShowADManager::ClickEvent(*w.tw, "Play");
     EXPECT_EQ(w.host->calls(), kAnywhere);
     EXPECT_EQ(w.tw->log().Count("btnManager.json", LogLevel::Error), 1);
