@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "game/common/SceneNames.h"
 
 namespace bw::game {
 
@@ -10,7 +11,7 @@ namespace bw::game {
 // bool, so the zone does not depend on how the effect draws.
 class RainStarter : public ComponentOf<RainStarter> {
  public:
-  static constexpr const char* kSetWater = "SetWater";
+  static constexpr const char* kSetWater = messages::kSetWater;
 
   bool once = false;  // true while the truck is inside
 

@@ -8,11 +8,7 @@
 
 namespace bw::game {
 
-float WindSounder::ses(float x) {
-  if (x < kQuietBelow) return 0.f;
-  if (x < kFullFrom) return (x - kQuietBelow) / (kFullFrom - kQuietBelow);
-  return 1.f;
-}
+float WindSounder::ses(float x) { return mathf::InverseLerp(kQuietBelow, kFullFrom, x); }
 
 void WindSounder::Start() {
   if (GameObject* truck = world().FindWithTag(tags::kPlayer)) pl = &truck->transform();

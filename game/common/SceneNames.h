@@ -27,6 +27,11 @@ inline constexpr const char* kCamFollower = "CamFollower";
 inline constexpr const char* kCrowClone = "Crow(Clone)";  // the main menu's spawned crow
 }  // namespace names
 
+// Messages sent between subsystems by name.
+namespace messages {
+inline constexpr const char* kSetWater = "SetWater";  // a bool: screen rain on or off
+}  // namespace messages
+
 // Scenes of the build list: 0 the start screen, 1 the main menu, n + 1 level n; "Loading" is
 // always loaded by name.
 namespace scenes {

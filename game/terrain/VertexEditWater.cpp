@@ -8,7 +8,6 @@
 namespace bw::game {
 
 void VertexEditWater::Start() {
-  started_ = true;
   currentVertex = -1;
   auto* filter = GetComponent<MeshFilter>();
   // A world that is not drawn has no meshes to swell: nothing to say then.
@@ -32,7 +31,7 @@ void VertexEditWater::ApplyMud(Transform& other, float /*speed*/, float performa
   mywhel = &other;
   performer = performance;
   if (box && box != myColer.get()) myColer = box;
-  if (!started_ || !surface_.ready() || !myColer) return;
+  if (!surface_.ready() || !myColer) return;
   const Bounds body = WorldBox(*myColer);
   const SurfaceFrame frame = SurfaceFrame::Of(transform());
   const auto& v = surface_.vertices();

@@ -31,8 +31,7 @@ class VertexEditWater : public ComponentOf<VertexEditWater> {
   static Bounds WorldBox(const BoxCollider& box);
 
  private:
-  SurfaceMesh surface_;
-  bool started_ = false;
+  SurfaceMesh surface_;  // empty until Start
 };
 
 }  // namespace bw::game

@@ -14,26 +14,17 @@ namespace {
 
 bool Finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
-float SquaredDistance(Vector3 a, Vector3 b) {
-  const Vector3 d = a - b;
-  return d.x * d.x + d.y * d.y + d.z * d.z;
-}
+float SquaredDistance(Vector3 a, Vector3 b) { return (a - b).sqrMagnitude(); }
 
 }  // namespace
 
 void VertexEditer::Start() {
-  started_ = true;
   currentVertex = -1;
   auto* filter = GetComponent<MeshFilter>();
   // A world that is not drawn has no meshes to press: nothing to say then.
   if ((!filter || !surface_.Take(*filter, SurfaceFrame::Of(transform()))) && world().FindService<Renderer>()) {
     world().log().Warning("VertexEditer on '" + name() + "' has no mesh vertices; wheels leave no tracks in it.");
   }
-}
-
-bool VertexEditer::Ready() {
-  if (!started_) return false;  // a push before the surface has started does nothing
-  return surface_.ready();
 }
 
 int VertexEditer::NearestVertex(Vector3 world) const {
@@ -65,7 +56,8 @@ void VertexEditer::ApplyMud(Transform& other, float /*speed*/, float performance
   tpos = wheel;
   mywhel = &other;
   performer = performance;
-  if (!Ready()) return;
+  // A push before the surface has started finds it empty and does nothing.
+  if (!surface_.ready()) return;
   const int nearest = NearestVertex(tpos);
   if (nearest < 0) return;
   // Several vertices may share the nearest one's place (seams); each is pressed in turn.
@@ -89,7 +81,7 @@ void VertexEditer::ApplyMud(Transform& other, float /*speed*/, float performance
 }
 
 void VertexEditer::effectMud(int x, float /*speed*/) {
-  if (!Ready() || x < 0 || x >= surface_.count()) return;
+  if (!surface_.ready() || x < 0 || x >= surface_.count()) return;
   currentVertex = x;
   Press(SurfaceFrame::Of(transform()));
   surface_.Commit();

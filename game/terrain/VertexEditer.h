@@ -34,12 +34,10 @@ class VertexEditer : public ComponentOf<VertexEditer> {
   int NearestVertex(Vector3 world) const;
 
  private:
-  bool Ready();
   void Press(const SurfaceFrame& frame);
   void Ridge(const SurfaceFrame& frame, int pressed, Vector3 forward, int i);
 
-  SurfaceMesh surface_;
-  bool started_ = false;
+  SurfaceMesh surface_;  // empty until Start
 };
 
 }  // namespace bw::game

@@ -6,11 +6,12 @@
 #include "engine/core/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/common/SceneNames.h"
 
 namespace bw::game {
 
 bool WaterEffectEngine::ReceiveMessage(std::string_view name, const MessageArg& arg) {
-  if (name != "SetWater") return false;
+  if (name != messages::kSetWater) return false;
   Water = MessageInt(arg) != 0;
   return true;
 }
