@@ -8,7 +8,11 @@
 
 namespace bw::game {
 
-float WindSounder::ses(float x) { return mathf::InverseLerp(kQuietBelow, kFullFrom, x); }
+float WindSounder::ses(float x) {
+  if (x < kQuietBelow) return 0.f;
+  if (x < kFullFrom) return (x - kQuietBelow) / (kFullFrom - kQuietBelow);
+  return 1.f;
+}
 
 void WindSounder::Start() {
   if (GameObject* truck = world().FindWithTag(tags::kPlayer)) pl = &truck->transform();
