@@ -41,7 +41,7 @@ class Autopilot {
   // Back at the main menu after at least one stage: the run is over.
   bool done() const { return progress_->backAtMenu; }
   // Back at the main menu, and every stage played was finished.
-  bool succeeded() const { return lane_ ? true : done() && failed_ == 0; }
+  bool succeeded() const { return lane_ || (done() && failed_ == 0); }
 
  private:
   enum class Phase { Driving, Passed, Leaving };

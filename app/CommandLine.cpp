@@ -53,6 +53,18 @@ constexpr Range<double> kFixedDt{0.0001, 1, "seconds"};
 // 0 is no cap at all: as fast as the machine goes, vsync off (for measuring).
 constexpr Range<double> kFpsCap{0, 1000, "frames per second"};
 
+// A flag that takes a number in `range` into the option `field`.
+template <class Number, class Field>
+std::function<std::string(RunOptions&, const std::string&)> RangeFlag(const char* flag, Range<Number> range,
+                                                                      Field RunOptions::*field) {
+  return [flag, range, field](RunOptions& o, const std::string& v) {
+    Number n = 0;
+    std::string error = range.Read(flag, v, n);
+    if (error.empty()) o.*field = n;
+    return error;
+  };
+}
+
 // A scene given as a number is a build index, so it must be a whole, non-negative one that fits.
 std::string ApplyScene(RunOptions& o, const std::string& v) {
   if (v.empty()) return "--scene needs a scene name or build index";
@@ -84,24 +96,9 @@ const std::map<std::string, Flag>& Flags() {
   static const std::map<std::string, Flag> flags = {
       {"--headless", {false, [](RunOptions& o, const std::string&) { o.headless = true; return std::string(); }}},
       {"--scene", {true, ApplyScene}},
-      {"--seconds", {true, [](RunOptions& o, const std::string& v) {
-         double s = 0;
-         std::string error = kRunSeconds.Read("--seconds", v, s);
-         if (error.empty()) o.seconds = s;
-         return error;
-       }}},
-      {"--frames", {true, [](RunOptions& o, const std::string& v) {
-         long n = 0;
-         std::string error = kFrames.Read("--frames", v, n);
-         if (error.empty()) o.frames = n;
-         return error;
-       }}},
-      {"--fixed-dt", {true, [](RunOptions& o, const std::string& v) {
-         double dt = 0;
-         std::string error = kFixedDt.Read("--fixed-dt", v, dt);
-         if (error.empty()) o.fixedDt = dt;
-         return error;
-       }}},
+      {"--seconds", {true, RangeFlag("--seconds", kRunSeconds, &RunOptions::seconds)}},
+      {"--frames", {true, RangeFlag("--frames", kFrames, &RunOptions::frames)}},
+      {"--fixed-dt", {true, RangeFlag("--fixed-dt", kFixedDt, &RunOptions::fixedDt)}},
       {"--data-dir", {true, [](RunOptions& o, const std::string& v) { o.dataDir = v; return std::string(); }}},
       {"--log", {true, [](RunOptions& o, const std::string& v) { o.logFile = v; return std::string(); }}},
       {"--verbose", {false, [](RunOptions& o, const std::string&) { o.verbose = true; return std::string(); }}},
@@ -124,12 +121,7 @@ const std::map<std::string, Flag>& Flags() {
          o.screenshots.push_back({t, std::move(path)});
          return std::string();
        }}},
-      {"--fps-cap", {true, [](RunOptions& o, const std::string& v) {
-         double n = 0;
-         std::string error = kFpsCap.Read("--fps-cap", v, n);
-         if (error.empty()) o.fpsCap = n;
-         return error;
-       }}},
+      {"--fps-cap", {true, RangeFlag("--fps-cap", kFpsCap, &RunOptions::fpsCap)}},
       {"--assets", {true, [](RunOptions& o, const std::string& v) { o.assetsDir = v; return std::string(); }}},
       {"--check-data", {false, [](RunOptions& o, const std::string&) { o.checkData = true; return std::string(); }}},
       {"--dump-scene", {true, [](RunOptions& o, const std::string& v) { o.dumpScene = v; return std::string(); }}},

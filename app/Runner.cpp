@@ -15,7 +15,6 @@
 #include "app/AssetRoots.h"
 #include "app/Autopilot.h"
 #include "app/DisplayCheck.h"
-#include "app/RunVerdict.h"
 #include "app/Script.h"
 #include "app/ScriptPlayer.h"
 #include "app/StderrSilence.h"
@@ -138,7 +137,7 @@ std::unique_ptr<GameSession> GameSession::Start(const RunOptions& options, std::
   return run;
 }
 
-GameSession::GameSession(const RunOptions& options) : options_(options), verdict_(std::make_unique<RunVerdict>()) {}
+GameSession::GameSession(const RunOptions& options) : options_(options) {}
 
 GameSession::~GameSession() = default;
 
@@ -274,7 +273,7 @@ bool GameSession::Step() {
   const double now = world.time().realtimeSinceStartup();
   for (; nextShot_ < shots_.size() && shots_[nextShot_].time <= now + 1e-9; ++nextShot_)
     if (!SaveFrame(world, renderer, shots_[nextShot_].path))
-      verdict_->Fail("screenshot not saved: " + shots_[nextShot_].path);
+      verdict_.Fail("screenshot not saved: " + shots_[nextShot_].path);
   if (polled.screenshot) SaveFrame(world, renderer, NextScreenshotPath());
   window_->Swap();
   return true;
@@ -282,27 +281,26 @@ bool GameSession::Step() {
 
 int GameSession::Finish(std::ostream& out, std::ostream& err) {
   World& world = *world_;
-  RunVerdict& verdict = *verdict_;
   for (; nextShot_ < shots_.size(); ++nextShot_) {
     world.log().Error("no screenshot at " + std::to_string(shots_[nextShot_].time) +
                       " s: the run ended first (" + shots_[nextShot_].path + ")");
-    verdict.Fail("screenshot not taken: " + shots_[nextShot_].path);
+    verdict_.Fail("screenshot not taken: " + shots_[nextShot_].path);
   }
   if (autopilot_) {
     autopilot_->EndRun(world);
     if (!autopilot_->succeeded())
-      verdict.Fail("the autopilot did not finish every stage it played and get back to the menu");
+      verdict_.Fail("the autopilot did not finish every stage it played and get back to the menu");
   }
   world.store().Commit();
   if (options_.printStore) PrintStore(world.store(), out);
   // A run whose progress did not reach the disk must not pass for one that saved it.
   if (world.store().LostChanges()) {
     err << "bogwood: this run's changes were not saved to " << storePath_ << " (the log says why)\n";
-    verdict.Fail("progress not saved to " + storePath_);
+    verdict_.Fail("progress not saved to " + storePath_);
   }
   // Each failure had its own line when it happened; the log file keeps why the status is not 0.
-  for (const std::string& reason : verdict.reasons()) world.log().Info("the run failed: " + reason);
-  return verdict.exitStatus();
+  for (const std::string& reason : verdict_.reasons()) world.log().Info("the run failed: " + reason);
+  return verdict_.exitStatus();
 }
 
 int RunGame(const RunOptions& options, std::ostream& out, std::ostream& err) {

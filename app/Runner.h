@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/RunVerdict.h"
 
 namespace bw {
 class EventSystem;
@@ -18,7 +19,6 @@ class World;
 namespace bw::app {
 
 class Autopilot;
-class RunVerdict;
 class ScriptPlayer;
 
 // One run of the game, a frame at a time, so that whoever drives the frames decides when the
@@ -62,7 +62,7 @@ class GameSession {
 
   std::vector<ScreenshotRequest> shots_;  // by time
   size_t nextShot_ = 0;
-  std::unique_ptr<RunVerdict> verdict_;  // why the run failed, if it did
+  RunVerdict verdict_;  // why the run failed, if it did
   std::string storePath_;
   bool fixedTime_ = true;
   long frames_ = 0;

@@ -91,6 +91,4 @@ void BrowserStorage::Sync() {
   if (Page().persistent) bw_storage_sync();
 }
 
-bool BrowserStorage::persistent() { return Page().persistent; }
-
 }  // namespace bw

@@ -24,7 +24,6 @@ class BrowserStorage {
   // Copies the folder's changes into IndexedDB, in the background; a copy asked for while one is
   // under way follows it. Does nothing when the folder is not persistent.
   static void Sync();
-  static bool persistent();
 };
 
 }  // namespace bw
