@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -51,6 +52,8 @@ inline bw::Renderer& AddRenderer(bw::World& world, const bw::Window& window) {
 // reports the median and what the last frame drew.
 inline void TimeFrames(benchmark::State& state, bw::World& world, bw::Window& window, bw::Renderer& renderer) {
   std::vector<double> ms;
+  timespec cpuStart{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpuStart);
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
     world.Frame(1.0 / 60);
@@ -58,6 +61,12 @@ inline void TimeFrames(benchmark::State& state, bw::World& world, bw::Window& wi
     window.Swap();
     ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
   }
+  timespec cpuEnd{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpuEnd);
+  // Every thread's processor time, the software renderer's included: what the frame costs a
+  // machine with fewer cores to spare.
+  const double cpuMs = (cpuEnd.tv_sec - cpuStart.tv_sec) * 1e3 + (cpuEnd.tv_nsec - cpuStart.tv_nsec) / 1e6;
+  state.counters["all_threads_cpu_ms"] = ms.empty() ? 0.0 : cpuMs / static_cast<double>(ms.size());
   std::sort(ms.begin(), ms.end());
   state.counters["median_ms"] = ms.empty() ? 0.0 : ms[ms.size() / 2];
   state.counters["triangles"] = static_cast<double>(renderer.stats().triangles);

@@ -18,7 +18,7 @@ class GroundMesh {
   static constexpr int kRoadSubmesh = 1;
 
   struct Layout {
-    int chunks = 5;           // per side
+    int chunks = 16;          // per side
     float halfWidth = 6.f;    // of the road's band
     float grassTile = 5.f;    // metres of ground per repeat of the grass texture
     float roadTile = 16.f;    // metres of road per repeat of its texture

@@ -26,6 +26,7 @@
 #include "engine/render/ScenePass.h"
 #include "engine/render/ShaderCatalog.h"
 #include "engine/render/ShaderLibrary.h"
+#include "engine/render/ShadowFit.h"
 #include "engine/render/ShadowMap.h"
 #include "engine/render/StreamGeometry.h"
 #include "engine/render/TextureCache.h"
@@ -162,10 +163,8 @@ void Renderer::DrawScene(Camera& camera) {
   }
   bool shadows = sun && sun->shadows != LightShadows::None && quality.shadows() && frame.shadowStrength > 0.f;
   if (shadows) {
-    // The sun's box covers the stretch of ground in front of the camera that shadows reach.
-    const float reach = quality.shadowDistance();
-    const Vector3 focus = eye + camera.transform().forward() * (reach * 0.5f);
-    shadows = shadowMap_->Fit(quality.shadowMapSize(), sun->transform().forward(), focus, reach * 0.6f);
+    const ShadowFit fit = ShadowFit::For(camera, quality.shadowDistance(), quality.shadowMapSize());
+    shadows = shadowMap_->Fit(fit.mapSize, sun->transform().forward(), fit.focus, fit.radius);
   }
   frame.shadowMatrix = shadowMap_->viewProj();
   frame.shadowBias = shadowMap_->texelSize() * 1.5f;
