@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
 
 #include "bench/HeapCount.h"
@@ -7,6 +8,8 @@
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "game/common/SceneNames.h"
+#include "game/flow/GameEngine.h"
+#include "game/flow/MainMenu.h"
 
 namespace {
 
@@ -45,5 +48,52 @@ void BM_Level1Load(benchmark::State& state) {
   state.counters["objects"] = objects;
 }
 BENCHMARK(BM_Level1Load)->ArgNames({"drawn"})->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2);
+
+// The player's way in: from the main menu, stage 0 of level 1 is opened as its button does, and
+// the clock runs through the loading screen until the level's first frame has played with its
+// game started. Headless, as the game runs headless: one build step per frame. `drawn` adds an
+// offscreen renderer, so every frame is drawn too.
+void BM_MenuToLevel1(benchmark::State& state) {
+  const bool drawn = state.range(0) != 0;
+  std::unique_ptr<Window> window;
+  if (drawn) {
+    window = bench::OpenOffscreenWindow(state);
+    if (!window) return;
+  }
+  World world(WorldOptions{":memory:", 1, false, false});
+  if (drawn) bench::AddRenderer(world, *window);
+  bench::UseGameData(world);
+  world.scenes().SetStepsPerFrame(1);
+  const int level1 = game::scenes::BuildIndexOfLevel(1);
+  std::vector<double> ms;
+  int frames = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    world.scenes().LoadScene(game::scenes::kMainMenu);
+    for (int i = 0; i < 5; ++i) world.Frame(1.0 / 60);
+    game::MainMenu* menu = world.FindObjectOfType<game::MainMenu>();
+    if (!menu) {
+      state.SkipWithError("the main menu has no MainMenu");
+      return;
+    }
+    state.ResumeTiming();
+    const auto start = std::chrono::steady_clock::now();
+    menu->OpenStage(0, 1);
+    frames = 0;
+    // Playable: the level is the active scene and a frame has run since, so its Starts are done.
+    bool active = false;
+    while (frames < 10000) {
+      world.Frame(1.0 / 60);
+      ++frames;
+      if (active) break;
+      active = world.activeScene().buildIndex() == level1 && world.FindObjectOfType<game::GameEngine>();
+    }
+    ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+  }
+  std::sort(ms.begin(), ms.end());
+  state.counters["median_ms"] = ms.empty() ? 0.0 : ms[ms.size() / 2];
+  state.counters["frames"] = frames;
+}
+BENCHMARK(BM_MenuToLevel1)->ArgNames({"drawn"})->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2);
 
 }  // namespace

@@ -91,14 +91,19 @@ float ZVC_CarController::DrivenWheelRPM() const {
   return n > 0 ? sum / static_cast<float>(n) : 0.f;
 }
 
-ZVC_Gearbox ZVC_CarController::gearbox() const {
+const ZVC_Gearbox& ZVC_CarController::gearbox() const {
+  if (totalGears == gearboxGears_ && maxspeed == gearboxTopSpeed_ && gearSpeeds == gearboxSpeeds_) return gearbox_;
   std::vector<float> speeds;
   const int gears = std::max(totalGears, 1);
   for (int i = 0; i < gears; ++i)
     speeds.push_back(i < static_cast<int>(gearSpeeds.size())
                          ? gearSpeeds[static_cast<size_t>(i)]
                          : maxspeed * static_cast<float>(i + 1) / static_cast<float>(gears));
-  return ZVC_Gearbox(std::move(speeds));
+  gearbox_ = ZVC_Gearbox(std::move(speeds));
+  gearboxSpeeds_ = gearSpeeds;
+  gearboxGears_ = totalGears;
+  gearboxTopSpeed_ = maxspeed;
+  return gearbox_;
 }
 
 float ZVC_CarController::GearRatio() const { return gearbox().Ratio(currentGear, wheelRadius_, maxEngineRPM); }

@@ -104,7 +104,8 @@ class ZVC_CarController : public ComponentOf<ZVC_CarController> {
   bool Steers(const ZVC_Wheel& wheel) const;
   bool IsRear(const ZVC_Wheel& wheel) const;
   std::vector<ZVC_Wheel*> AllWheels() const;
-  ZVC_Gearbox gearbox() const;
+  // The box for the gear settings as they stand; made again only when they change.
+  const ZVC_Gearbox& gearbox() const;
   // Engine revolutions per wheel revolution in the engaged gear.
   float GearRatio() const;
   Rigidbody* rigid() const { return rigid_.get(); }
@@ -157,6 +158,11 @@ class ZVC_CarController : public ComponentOf<ZVC_CarController> {
   Ref<AudioSource> oneShots_;
   float driveTorque_ = 0.f;
   float wheelRadius_ = 0.5f;  // the driven wheels' radius at start: the gear ratios' reference
+  // The engine asks for the box several times a step; these are the settings it was made from.
+  mutable ZVC_Gearbox gearbox_;
+  mutable std::vector<float> gearboxSpeeds_;
+  mutable int gearboxGears_ = -1;
+  mutable float gearboxTopSpeed_ = 0.f;
 };
 
 }  // namespace bw::vehicle

@@ -334,12 +334,17 @@ std::shared_ptr<AudioClip> MenuTuneLoop() {
     const double hz = kRoot * std::pow(2.0, kNotes[k] / 12.0);
     const int from = Samples(k * kBeat);
     const int length = std::min(Samples(kBeat * 1.8), n - from);
+    // The tune is made while the start screen loads: the partials and the decay run as
+    // recurrences rather than three sines and an exponential per sample.
+    Phasor first(0, kTwoPi * hz / kRate), second(0, kTwoPi * 2 * hz / kRate), third(0, kTwoPi * 3 * hz / kRate);
+    const double fall = std::exp(-1.0 / (0.35 * kRate));
+    double decay = 1.0;
     for (int i = 0; i < length; ++i) {
       const double t = TimeOf(i);
       const double attack = std::min(1.0, t / 0.01);
-      const double env = attack * std::exp(-t / 0.35) * std::max(0.0, 1.0 - t / (kBeat * 1.8));
-      const double v = std::sin(kTwoPi * hz * t) + 0.35 * std::sin(kTwoPi * 2 * hz * t) +
-                       0.12 * std::sin(kTwoPi * 3 * hz * t);
+      const double env = attack * decay * std::max(0.0, 1.0 - t / (kBeat * 1.8));
+      decay *= fall;
+      const double v = first.Next() + 0.35 * second.Next() + 0.12 * third.Next();
       s[static_cast<size_t>(from + i)] += env * v;
     }
   }

@@ -56,12 +56,12 @@ bool BodyCompound::RefreshPoses(const Pose& objectPose) {
   return moved;
 }
 
-std::vector<MassElement> BodyCompound::MassElements() const {
-  std::vector<MassElement> elements;
+const std::vector<MassElement>& BodyCompound::MassElements() const {
+  massElements_.clear();
   for (const Child& child : children_)
     if (const Collider* c = child.collider.get())
-      elements.push_back({c->bulletShape(), child.inBody, c->SolidVolume()});
-  return elements;
+      massElements_.push_back({c->bulletShape(), child.inBody, c->SolidVolume()});
+  return massElements_;
 }
 
 Collider* BodyCompound::first() const { return children_.empty() ? nullptr : children_.front().collider.get(); }

@@ -36,7 +36,8 @@ class BodyCompound {
   void SetCenterOfMass(Vector3 centerOfMass);
   // Re-reads each child's pose relative to the body; true when any of them moved.
   bool RefreshPoses(const Pose& objectPose);
-  std::vector<MassElement> MassElements() const;
+  // Valid until the next call: moving children refresh the mass every step, without allocating.
+  const std::vector<MassElement>& MassElements() const;
   // The first child's collider, whose surface the whole body uses.
   Collider* first() const;
   // Empties the compound and hands back who was in it.
@@ -52,6 +53,7 @@ class BodyCompound {
   std::unique_ptr<btCompoundShape> shape_;
   std::vector<Child> children_;  // in Bullet's child order
   Vector3 centerOfMass_;
+  mutable std::vector<MassElement> massElements_;
 };
 
 }  // namespace bw

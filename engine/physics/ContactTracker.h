@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/physics/ContactEvent.h"
@@ -37,14 +36,35 @@ class ContactTracker {
     bool trigger;
     int collectedIn;  // which Collect call found it
   };
-  struct PairSet {
-    std::vector<Pair> pairs;  // in the order found, so events come in a repeatable order
-    std::unordered_map<Key, size_t, KeyHash> index;
-    bool Contains(const Key& k) const { return index.count(k) != 0; }
-    void Clear() {
-      pairs.clear();
-      index.clear();
-    }
+  // Pairs in the order found, so events come in a repeatable order, with an open-addressed
+  // index by key. Clearing keeps every buffer (the pairs' point lists too), so a step in which
+  // no more pairs touch than before allocates nothing.
+  class PairSet {
+   public:
+    bool Contains(const Key& k) const { return Find(k) != kNone; }
+    // The pair's place in `pairs`, or kNone.
+    size_t Find(const Key& k) const;
+    // A new pair for `k` (not already in the set), reusing a cleared slot's storage.
+    Pair& Add(const Key& k);
+    Pair& at(size_t i) { return pairs_[i]; }
+    size_t size() const { return count_; }
+    void Clear();
+
+    static constexpr size_t kNone = static_cast<size_t>(-1);
+
+   private:
+    struct Slot {
+      Key key{};
+      size_t pair = 0;
+      unsigned stamp = 0;  // a slot is in use when its stamp is the set's current one
+    };
+    size_t SlotOf(const Key& k) const;
+    void Grow();
+
+    std::vector<Pair> pairs_;
+    size_t count_ = 0;
+    std::vector<Slot> slots_;
+    unsigned stamp_ = 1;
   };
   static Key KeyOf(const Collider& a, const Collider& b);
 

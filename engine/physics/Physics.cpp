@@ -43,20 +43,28 @@ RaycastHit MakeHit(const Ref<Collider>& collider, Vector3 point, Vector3 normal,
   return hit;
 }
 
-std::vector<RaycastHit> CastRay(World& world, Vector3 origin, Vector3 direction, float maxDistance,
-                                const QueryFilter& filter, bool nearestOnly) {
-  std::vector<RaycastHit> out;
+// Runs the ray through the world and hands each accepted hit to `take` (only the nearest, when
+// asked), without a list of its own: the nearest-hit queries run every frame.
+template <class Take>
+void TraceRay(World& world, Vector3 origin, Vector3 direction, float maxDistance, const QueryFilter& filter,
+              bool nearestOnly, Take take) {
   PhysicsWorld* physics = PhysicsWorld::Find(world);
   Segment s = MakeSegment(origin, direction, maxDistance);
-  if (!physics || !s.valid()) return out;
+  if (!physics || !s.valid()) return;
   HitAcceptor acceptor(physics->lookup(), filter);
   RayHitCollector collector(acceptor, nearestOnly);
   Vector3 to = s.from + s.direction * s.length;
   physics->dynamics().rayTest(ToBullet(s.from), ToBullet(to), collector);
   for (const auto& h : collector.hits()) {
     float distance = h.fraction * s.length;
-    out.push_back(MakeHit(h.collider, s.from + s.direction * distance, h.normal, distance));
+    take(MakeHit(h.collider, s.from + s.direction * distance, h.normal, distance));
   }
+}
+
+std::vector<RaycastHit> CastRay(World& world, Vector3 origin, Vector3 direction, float maxDistance,
+                                const QueryFilter& filter) {
+  std::vector<RaycastHit> out;
+  TraceRay(world, origin, direction, maxDistance, filter, false, [&](RaycastHit&& hit) { out.push_back(std::move(hit)); });
   std::sort(out.begin(), out.end(), [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
   return out;
 }
@@ -69,10 +77,12 @@ bool Physics::Raycast(World& world, Vector3 origin, Vector3 direction, float max
 
 bool Physics::Raycast(World& world, Vector3 origin, Vector3 direction, float maxDistance, RaycastHit& hit,
                       const QueryFilter& filter) {
-  auto hits = CastRay(world, origin, direction, maxDistance, filter, true);
-  if (hits.empty()) return false;
-  hit = hits.front();
-  return true;
+  bool found = false;
+  TraceRay(world, origin, direction, maxDistance, filter, true, [&](RaycastHit&& nearest) {
+    hit = std::move(nearest);
+    found = true;
+  });
+  return found;
 }
 
 std::vector<RaycastHit> Physics::RaycastAll(World& world, Vector3 origin, Vector3 direction, float maxDistance,
@@ -82,7 +92,7 @@ std::vector<RaycastHit> Physics::RaycastAll(World& world, Vector3 origin, Vector
 
 std::vector<RaycastHit> Physics::RaycastAll(World& world, Vector3 origin, Vector3 direction, float maxDistance,
                                             const QueryFilter& filter) {
-  return CastRay(world, origin, direction, maxDistance, filter, false);
+  return CastRay(world, origin, direction, maxDistance, filter);
 }
 
 bool Physics::SphereCast(World& world, Vector3 origin, float radius, Vector3 direction, float maxDistance,

@@ -57,11 +57,15 @@ void SmoothFollow::Place(const Transform& t, float yaw, float y) {
 void SmoothFollow::RunAdjusters() {
   // Most cameras have none: finding that out makes no list.
   if (!gameObject().GetComponent<FollowAdjuster>()) return;
-  std::vector<Ref<Component>> adjusters;
-  for (Component* c : gameObject().GetComponents<Component>())
-    if (dynamic_cast<FollowAdjuster*>(c)) adjusters.emplace_back(c);
+  // Taken first, as an adjuster may add or remove components; the list's buffer is kept between
+  // frames.
+  std::vector<Ref<Component>> adjusters = std::move(adjusters_);
+  adjusters.clear();
+  for (const auto& c : gameObject().components())
+    if (dynamic_cast<FollowAdjuster*>(c.get())) adjusters.emplace_back(c.get());
   for (const Ref<Component>& ref : adjusters)
     if (Component* c = ref.get(); c && c->isActiveAndEnabled()) dynamic_cast<FollowAdjuster*>(c)->AfterFollow(*this);
+  adjusters_ = std::move(adjusters);
 }
 
 void SmoothFollow::ShowAt(Vector3 position) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include <cstdint>
 #include <string>
 
@@ -58,6 +60,7 @@ class SmoothFollow : public ComponentOf<SmoothFollow> {
   Vector3 path_;
   float pathYaw_ = 0.f;
   std::uint64_t shownStamp_ = 0;  // the transform's stamp when this follower last moved it
+  std::vector<Ref<Component>> adjusters_;  // scratch for RunAdjusters
 };
 
 }  // namespace bw

@@ -53,7 +53,8 @@ void CamCaster::Cast() {
 
 GameObject* CamCaster::CrownAlong(Vector3 from, Vector3 direction, float length) const {
   const Vector3 to = from + direction * length;
-  std::vector<CanopyVolume*> near = CanopySet::Of(world()).Near(from, to, 0.f);
+  std::vector<CanopyVolume*>& near = near_;
+  CanopySet::Of(world()).Near(from, to, 0.f, near);
   // A faded tree is out of the ray's reach, crown and all.
   std::erase_if(near, [](const CanopyVolume* c) {
     return c->gameObject().layer == kIgnoreRaycastLayer || !c->CompareTag(tags::kTree);

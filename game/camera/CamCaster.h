@@ -1,11 +1,15 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/RaycastHit.h"
 
 namespace bw::game {
+
+class CanopyVolume;
 
 // On the main camera: every 0.3 s a ray from the camera towards a point just ahead of the truck
 // looks for a tree in the way; a tree it hits starts fading and leaves the ray's layers until the
@@ -29,6 +33,7 @@ class CamCaster : public ComponentOf<CamCaster> {
   // The tree whose crown the ray first enters within `length`, if any.
   GameObject* CrownAlong(Vector3 from, Vector3 direction, float length) const;
   static void Fade(GameObject& tree);
+  mutable std::vector<CanopyVolume*> near_;  // scratch for CrownAlong
 };
 
 }  // namespace bw::game

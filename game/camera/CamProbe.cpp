@@ -69,9 +69,8 @@ void CamProbe::AfterFollow(SmoothFollow& follow) {
   if (Physics::SphereCast(world(), start, radius, direction, length, hit, scenery)) limit = hit.distance;
   if (carriesOn) limit = std::min(limit, shownLength_ + easeOutSpeed * world().time().deltaTime());
 
-  const std::vector<CanopyVolume*> trees =
-      CanopySet::Of(world()).Near(start, start + direction * limit, radius);
-  const float out = ClearAlong(start, direction, limit, trees);
+  CanopySet::Of(world()).Near(start, start + direction * limit, radius, trees_);
+  const float out = ClearAlong(start, direction, limit, trees_);
   Vector3 at = start + direction * out;
   KeepOverGround(at, start.y, scenery);
 

@@ -43,6 +43,7 @@ class CamProbe : public ComponentOf<CamProbe>, public FollowAdjuster {
   bool InsideTree(Vector3 p, const std::vector<CanopyVolume*>& trees) const;
   void KeepOverGround(Vector3& at, float pivotHeight, const QueryFilter& scenery) const;
 
+  std::vector<CanopyVolume*> trees_;  // this frame's crowns near the camera's line
   float shownLength_ = -1.f;  // how far out the camera was left last frame; -1: not held in
   int shownFrame_ = -1;
 };

@@ -27,11 +27,10 @@ void CanopySet::Remove(CanopyVolume& crown) {
   std::erase_if(crowns_, [&crown](const Ref<CanopyVolume>& c) { return !c || c.get() == &crown; });
 }
 
-std::vector<CanopyVolume*> CanopySet::Near(Vector3 a, Vector3 b, float margin) const {
-  std::vector<CanopyVolume*> out;
+void CanopySet::Near(Vector3 a, Vector3 b, float margin, std::vector<CanopyVolume*>& out) const {
+  out.clear();
   for (const Ref<CanopyVolume>& ref : crowns_)
     if (CanopyVolume* c = ref.get(); c && SegmentDistance(c->centre(), a, b) < c->reach() + margin) out.push_back(c);
-  return out;
 }
 
 }  // namespace bw::game

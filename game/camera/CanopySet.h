@@ -22,8 +22,9 @@ class CanopySet {
   void Add(CanopyVolume& crown);
   void Remove(CanopyVolume& crown);
 
-  // Crowns that may come within `margin` of the segment from `a` to `b`.
-  std::vector<CanopyVolume*> Near(Vector3 a, Vector3 b, float margin) const;
+  // Crowns that may come within `margin` of the segment from `a` to `b`, into `out` (cleared
+  // first; callers keep it, so a query each frame allocates nothing).
+  void Near(Vector3 a, Vector3 b, float margin, std::vector<CanopyVolume*>& out) const;
 
  private:
   std::vector<Ref<CanopyVolume>> crowns_;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
@@ -78,6 +80,27 @@ TEST(PhysicsCollisionEnter, RestingContactDoesNotRepeat) {
   crate.AddForce({0, 0, 1}, ForceMode::Impulse);
   w.Step(60);
   EXPECT_EQ(groundLog.collisions.size(), 1u);
+}
+
+// Enough resting pairs that the pair index must grow several times, then a second wave set down
+// while the first keeps resting: every crate is told once, and only once, however many steps
+// reuse the tracker's storage.
+TEST(PhysicsCollisionEnter, ManyRestingPairsAreEachReportedOnce) {
+  TestWorld w;
+  Ground(*w, 0.f, {200, 1, 200});
+  std::vector<EventLog*> logs;
+  auto setDown = [&](float offset) {
+    for (int i = 0; i < 90; ++i) {
+      Rigidbody& crate = Box(*w, "Crate", {static_cast<float>(i % 10) * 3.f - 15.f, 0.52f,
+                                           static_cast<float>(i / 10) * 3.f - 15.f + offset});
+      logs.push_back(&crate.gameObject().AddComponent<EventLog>());
+    }
+  };
+  setDown(0.f);
+  w.Step(120);
+  setDown(1.5f);
+  w.Step(240);
+  for (size_t i = 0; i < logs.size(); ++i) EXPECT_EQ(logs[i]->collisions.size(), 1u) << "crate " << i;
 }
 
 // Destroying either side, or only the collider, while they touch must neither crash nor send
