@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <cstdlib>
 #include <ctime>
@@ -39,6 +40,9 @@
 namespace bw::app {
 
 namespace {
+
+// As early as the program's own code runs: how long the start took is told from here.
+const std::chrono::steady_clock::time_point kProcessStart = std::chrono::steady_clock::now();
 
 std::atomic<bool> stopRequested{false};
 extern "C" void OnStopSignal(int) { stopRequested = true; }
@@ -276,6 +280,12 @@ bool GameSession::Step() {
       verdict_.Fail("screenshot not saved: " + shots_[nextShot_].path);
   if (polled.screenshot) SaveFrame(world, renderer, NextScreenshotPath());
   window_->Swap();
+  if (frames_ == 1)
+    world.log().Info("first frame shown " +
+                     std::to_string(std::lround(std::chrono::duration<double, std::milli>(
+                                                    std::chrono::steady_clock::now() - kProcessStart)
+                                                    .count())) +
+                     " ms after the game started");
   return true;
 }
 
