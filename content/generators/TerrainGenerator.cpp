@@ -240,9 +240,14 @@ void TerrainGenerator::Run(GenerateContext& g) {
   GameObject& root = g.scene().CreateGameObject("Ground", &obj.transform());
   root.transform().SetPosition(Vector3::zero());  // the chunks are in world space
   ground->root = &root;
-  // A row of chunks per build step, so the loading bar moves; merged once every row is in.
-  for (int row = 0; row < ground->layout.chunks; ++row)
-    g.Later([ground, row] { AddGroundRow(*ground, row); });
+  // A few rows of chunks per build step, so the loading bar moves without a step for every row of
+  // a finely cut ground; merged once every row is in.
+  constexpr int kRowsPerStep = 4;
+  for (int first = 0; first < ground->layout.chunks; first += kRowsPerStep)
+    g.Later([ground, first] {
+      for (int row = first; row < std::min(first + kRowsPerStep, ground->layout.chunks); ++row)
+        AddGroundRow(*ground, row);
+    });
   g.Later([ground] {
     if (GameObject* r = ground->root.get()) StaticBatch::Combine(*r);
     ground->offset.clear();
