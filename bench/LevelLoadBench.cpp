@@ -15,16 +15,19 @@ namespace {
 
 using namespace bw;
 
+// The offscreen window a drawn run needs; false (the benchmark skipped) when it cannot be had.
+bool OpenWindowIfDrawn(bool drawn, benchmark::State& state, std::unique_ptr<Window>& window) {
+  if (drawn) window = bench::OpenOffscreenWindow(state);
+  return !drawn || window != nullptr;
+}
+
 // Builds level 1 from the game's data at once (every step in one frame) into a fresh world and
 // reports the build's time and the heap's peak above what the empty world held. `drawn` adds an
 // offscreen renderer, so the meshes, textures and materials are made too.
 void BM_Level1Load(benchmark::State& state) {
   const bool drawn = state.range(0) != 0;
   std::unique_ptr<Window> window;
-  if (drawn) {
-    window = bench::OpenOffscreenWindow(state);
-    if (!window) return;
-  }
+  if (!OpenWindowIfDrawn(drawn, state, window)) return;
   long long peakAbove = 0;
   int objects = 0;
   for (auto _ : state) {
@@ -56,10 +59,7 @@ BENCHMARK(BM_Level1Load)->ArgNames({"drawn"})->Arg(0)->Arg(1)->Unit(benchmark::k
 void BM_MenuToLevel1(benchmark::State& state) {
   const bool drawn = state.range(0) != 0;
   std::unique_ptr<Window> window;
-  if (drawn) {
-    window = bench::OpenOffscreenWindow(state);
-    if (!window) return;
-  }
+  if (!OpenWindowIfDrawn(drawn, state, window)) return;
   World world(WorldOptions{":memory:", 1, false, false});
   if (drawn) bench::AddRenderer(world, *window);
   bench::UseGameData(world);
