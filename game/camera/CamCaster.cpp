@@ -59,11 +59,15 @@ GameObject* CamCaster::CrownAlong(Vector3 from, Vector3 direction, float length)
   std::erase_if(near, [](const CanopyVolume* c) {
     return c->gameObject().layer == kIgnoreRaycastLayer || !c->CompareTag(tags::kTree);
   });
-  if (near.empty()) return nullptr;
-  for (float s = 0.f; s <= length; s += kCrownStep)
+  GameObject* crown = nullptr;
+  for (float s = 0.f; !crown && !near.empty() && s <= length; s += kCrownStep)
     for (CanopyVolume* c : near)
-      if (c->Contains(from + direction * s)) return &c->gameObject();
-  return nullptr;
+      if (c->Contains(from + direction * s)) {
+        crown = &c->gameObject();
+        break;
+      }
+  near.clear();  // crowns can go before the next cast; only the buffer is kept
+  return crown;
 }
 
 }  // namespace bw::game

@@ -71,6 +71,7 @@ void CamProbe::AfterFollow(SmoothFollow& follow) {
 
   CanopySet::Of(world()).Near(start, start + direction * limit, radius, trees_);
   const float out = ClearAlong(start, direction, limit, trees_);
+  trees_.clear();  // crowns can go before the next frame; only the buffer is kept
   Vector3 at = start + direction * out;
   KeepOverGround(at, start.y, scenery);
 
