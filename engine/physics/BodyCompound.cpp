@@ -56,12 +56,13 @@ bool BodyCompound::RefreshPoses(const Pose& objectPose) {
   return moved;
 }
 
-const std::vector<MassElement>& BodyCompound::MassElements() const {
-  massElements_.clear();
+MassProperties BodyCompound::MassOf(float mass, const std::optional<Vector3>& centerOfMass) const {
   for (const Child& child : children_)
     if (const Collider* c = child.collider.get())
       massElements_.push_back({c->bulletShape(), child.inBody, c->SolidVolume()});
-  return massElements_;
+  const MassProperties props = ComputeMassProperties(massElements_, mass, centerOfMass);
+  massElements_.clear();
+  return props;
 }
 
 Collider* BodyCompound::first() const { return children_.empty() ? nullptr : children_.front().collider.get(); }

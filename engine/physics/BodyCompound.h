@@ -36,8 +36,9 @@ class BodyCompound {
   void SetCenterOfMass(Vector3 centerOfMass);
   // Re-reads each child's pose relative to the body; true when any of them moved.
   bool RefreshPoses(const Pose& objectPose);
-  // Valid until the next call: moving children refresh the mass every step, without allocating.
-  const std::vector<MassElement>& MassElements() const;
+  // The children's shapes with `mass` spread over them (ComputeMassProperties). Moving children
+  // ask for this every step, so the list of shapes is a kept buffer, emptied after each use.
+  MassProperties MassOf(float mass, const std::optional<Vector3>& centerOfMass) const;
   // The first child's collider, whose surface the whole body uses.
   Collider* first() const;
   // Empties the compound and hands back who was in it.
@@ -53,7 +54,7 @@ class BodyCompound {
   std::unique_ptr<btCompoundShape> shape_;
   std::vector<Child> children_;  // in Bullet's child order
   Vector3 centerOfMass_;
-  mutable std::vector<MassElement> massElements_;
+  mutable std::vector<MassElement> massElements_;  // only within MassOf
 };
 
 }  // namespace bw

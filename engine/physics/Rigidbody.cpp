@@ -182,7 +182,7 @@ void Rigidbody::ApplyGravity() {
 
 void Rigidbody::RefreshMass() {
   if (!body_) return;
-  MassProperties props = ComputeMassProperties(compound_->MassElements(), mass_, fixedCenterOfMass_);
+  const MassProperties props = compound_->MassOf(mass_, fixedCenterOfMass_);
   if (!(props.centerOfMass == centerOfMass_)) ShiftCenterOfMass(props.centerOfMass);
   inertia_ = props.inertia;
   if (!isKinematic_) {
