@@ -31,6 +31,8 @@ GameObject& Scene::CreateGameObject(std::string name, Transform* parent) {
 }
 
 void Scene::Register(Component& c) {
+  static_assert(1 << kFixedUpdateList == Component::kFixedUpdatePass && 1 << kUpdateList == Component::kUpdatePass &&
+                1 << kLateUpdateList == Component::kLateUpdatePass && (1 << kPassCount) - 1 == Component::kAllPasses);
   const std::uint8_t passes = c.passes();
   for (int p = 0; p < kPassCount; ++p)
     if (passes & (1u << p)) passLists_[p].push_back(&c);

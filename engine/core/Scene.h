@@ -58,7 +58,8 @@ class Scene {
   std::vector<std::unique_ptr<GameObject>> objects_;  // null slots are compacted after each frame
   // The components that take part in each pass (Component::Pass, by bit index), in update order;
   // null slots are compacted likewise.
-  static constexpr int kPassCount = 3;
+  // A pass's list sits at its Component::Pass bit's index.
+  enum PassList : int { kFixedUpdateList, kUpdateList, kLateUpdateList, kPassCount };
   std::vector<Component*> passLists_[kPassCount];
   bool dirty_ = false;
 };

@@ -79,7 +79,7 @@ void World::Frame(double realDelta) {
 
   {
     const ProfileScope phase(p, FrameProfile::kUpdate);
-    RunUpdates(1, &Component::Update);
+    RunUpdates(Scene::kUpdateList, &Component::Update);
   }
   {
     const ProfileScope phase(p, FrameProfile::kRoutines);
@@ -91,7 +91,7 @@ void World::Frame(double realDelta) {
   }
   {
     const ProfileScope phase(p, FrameProfile::kLateUpdate);
-    RunUpdates(2, &Component::LateUpdate);
+    RunUpdates(Scene::kLateUpdateList, &Component::LateUpdate);
   }
   {
     const ProfileScope phase(p, FrameProfile::kDraw);
@@ -139,7 +139,7 @@ void World::RunFixedSteps() {
   while (time_.NextFixedStep()) {
     {
       const ProfileScope phase(p, FrameProfile::kFixedUpdate);
-      RunUpdates(0, &Component::FixedUpdate);
+      RunUpdates(Scene::kFixedUpdateList, &Component::FixedUpdate);
     }
     const ProfileScope phase(p, FrameProfile::kPhysics);
     ForEachService([&](WorldService& s) { s.FixedStep(time_.fixedDeltaTime()); });

@@ -156,7 +156,7 @@ class World {
 
   void RunStarts();
   void RunFixedSteps();
-  // One pass (a Component::Pass bit index) over the live scenes' components that take part in it.
+  // One pass (a Scene::PassList) over the live scenes' components that take part in it.
   void RunUpdates(int pass, void (Component::*method)());
   void RunRoutines();
   void RunDestroys();

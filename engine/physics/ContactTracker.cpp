@@ -12,9 +12,6 @@
 namespace bw {
 
 namespace {
-// Bullet keeps points a little apart from touching; closer than this counts as a new contact.
-constexpr btScalar kTouchDistance = btScalar(0.01);
-
 Vector3 VelocityOf(const Collider& c) {
   const Rigidbody* body = c.attachedRigidbody();
   return body ? body->velocityBeforeSubstep() : Vector3{};

@@ -17,6 +17,10 @@ class ColliderLookup;
 // contact point for it, so a resting body does not flicker in and out.
 class ContactTracker {
  public:
+  // Bullet keeps points a little apart from touching; closer than this (metres) counts as a new
+  // contact.
+  static constexpr float kTouchDistance = 0.01f;
+
   // After each substep.
   void Collect(btCollisionDispatcher& dispatcher, const ColliderLookup& lookup);
   // After the last substep: enters for new pairs, exits for triggers that stopped touching.
@@ -27,9 +31,6 @@ class ContactTracker {
   struct Key {
     unsigned long long low, high;
     bool operator==(const Key&) const = default;
-  };
-  struct KeyHash {
-    size_t operator()(const Key& k) const { return std::hash<unsigned long long>()(k.low * 1000003ull ^ k.high); }
   };
   struct Pair {
     ContactEvent event;

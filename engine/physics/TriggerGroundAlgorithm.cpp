@@ -5,12 +5,14 @@
 #include <BulletCollision/CollisionDispatch/btConvexConcaveCollisionAlgorithm.h>
 #include <btBulletCollisionCommon.h>
 
+#include "engine/physics/ContactTracker.h"
+
 namespace bw {
 
 namespace {
 
-// What the contact tracker counts as touching (see ContactTracker).
-constexpr btScalar kTouchDistance = btScalar(0.01);
+// Touching as the contact tracker counts it.
+constexpr btScalar kTouchDistance = ContactTracker::kTouchDistance;
 
 bool IsTrigger(const btCollisionObjectWrapper* w) { return !w->getCollisionObject()->hasContactResponse(); }
 

@@ -417,6 +417,13 @@ std::optional<int> Store::FindInt(std::string_view key) const {
   return value ? std::optional<int>(*value) : std::nullopt;
 }
 
+std::optional<float> Store::FindFloat(std::string_view key) const {
+  const auto it = values_.find(key);
+  if (it == values_.end()) return std::nullopt;
+  const float* value = std::get_if<float>(&it->second);
+  return value ? std::optional<float>(*value) : std::nullopt;
+}
+
 float Store::GetFloat(std::string_view key, float defaultValue) const {
   const auto it = values_.find(key);
   if (it == values_.end()) return defaultValue;

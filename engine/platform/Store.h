@@ -46,6 +46,8 @@ class Store {
   std::optional<int> FindInt(std::string_view key) const;
   // Absent -> default. A whole number reads as the nearest float, with one log line per key.
   float GetFloat(std::string_view key, float defaultValue = 0.f) const;
+  // Empty when absent or a whole number: for readers that take a whole number for no setting.
+  std::optional<float> FindFloat(std::string_view key) const;
   void SetInt(std::string_view key, int value);  // overwrites whatever type the key had
   void SetFloat(std::string_view key, float value);  // NaN is refused: it cannot be stored
   bool HasKey(std::string_view key) const;

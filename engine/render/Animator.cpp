@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/ComponentPass.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/AnimatorSystem.h"
@@ -53,21 +54,9 @@ void Animator::ClearGoals() {
 }
 
 void Animator::CallIKPass() {
-  // Gathered first: a callback may add or remove components. A rig's handful fits in place, so
-  // the pass allocates nothing; a longer list goes on the heap.
-  constexpr size_t kInPlace = 16;
-  const auto& components = gameObject().components();
-  Ref<Component> inPlace[kInPlace];
-  std::vector<Ref<Component>> many;
-  const size_t n = components.size();
-  if (n > kInPlace) many.reserve(n);
-  for (size_t i = 0; i < n; ++i) {
-    if (n > kInPlace) many.emplace_back(components[i].get());
-    else inPlace[i] = components[i].get();
-  }
-  const Ref<Component>* receivers = n > kInPlace ? many.data() : inPlace;
-  for (size_t i = 0; i < n; ++i)
-    if (Component* c = receivers[i].get(); c && c->started() && c->isActiveAndEnabled()) c->OnAnimatorIK(0);
+  ForEachComponentOf(gameObject(), receivers_, [](Component& c) {
+    if (c.started() && c.isActiveAndEnabled()) c.OnAnimatorIK(0);
+  });
 }
 
 void Animator::Solve(const Limb& limb) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -82,6 +83,7 @@ class Animator : public ComponentOf<Animator> {
   std::array<Goal, 3> goals_;
   LookAt lookAt_;
   RestPose rest_;
+  std::vector<Ref<Component>> receivers_;  // scratch for CallIKPass
 };
 
 }  // namespace bw

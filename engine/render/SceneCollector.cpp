@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "engine/core/ComponentPass.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
@@ -112,13 +113,11 @@ void SceneCollector::NotifyVisible() {
     if (MeshRenderer* r = d.renderer.get(); d.visible && r && seen.insert(&r->gameObject()).second)
       objects.emplace_back(&r->gameObject());
 
-  for (const Ref<GameObject>& ref : objects) {
-    std::vector<Ref<Component>> components;
+  for (const Ref<GameObject>& ref : objects)
     if (GameObject* obj = ref.get())
-      for (const auto& c : obj->components()) components.emplace_back(c.get());
-    for (const Ref<Component>& c : components)
-      if (Component* comp = c.get(); comp && comp->isActiveAndEnabled()) comp->OnWillRenderObject();
-  }
+      ForEachComponentOf(*obj, components_, [](Component& c) {
+        if (c.isActiveAndEnabled()) c.OnWillRenderObject();
+      });
 
   for (MeshDraw& d : meshes_) {
     MeshRenderer* r = d.renderer.get();

@@ -13,6 +13,7 @@
 
 namespace bw {
 
+class Component;
 class Frustum;
 class GameObject;
 class LineRenderer;
@@ -58,6 +59,7 @@ class SceneCollector {
   std::vector<Ref<ParticleSystem>> particles_;
   std::vector<Ref<LineRenderer>> lines_;
   Ref<Light> sun_;
+  std::vector<Ref<Component>> components_;  // scratch for NotifyVisible
 };
 
 }  // namespace bw

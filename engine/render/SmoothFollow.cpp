@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/ComponentPass.h"
 #include "engine/core/World.h"
 
 namespace bw {
@@ -57,15 +58,9 @@ void SmoothFollow::Place(const Transform& t, float yaw, float y) {
 void SmoothFollow::RunAdjusters() {
   // Most cameras have none: finding that out makes no list.
   if (!gameObject().GetComponent<FollowAdjuster>()) return;
-  // Taken first, as an adjuster may add or remove components; the list's buffer is kept between
-  // frames.
-  std::vector<Ref<Component>> adjusters = std::move(adjusters_);
-  adjusters.clear();
-  for (const auto& c : gameObject().components())
-    if (dynamic_cast<FollowAdjuster*>(c.get())) adjusters.emplace_back(c.get());
-  for (const Ref<Component>& ref : adjusters)
-    if (Component* c = ref.get(); c && c->isActiveAndEnabled()) dynamic_cast<FollowAdjuster*>(c)->AfterFollow(*this);
-  adjusters_ = std::move(adjusters);
+  ForEachComponentOf(gameObject(), components_, [this](Component& c) {
+    if (auto* adjuster = dynamic_cast<FollowAdjuster*>(&c); adjuster && c.isActiveAndEnabled()) adjuster->AfterFollow(*this);
+  });
 }
 
 void SmoothFollow::ShowAt(Vector3 position) {

@@ -60,7 +60,7 @@ class SmoothFollow : public ComponentOf<SmoothFollow> {
   Vector3 path_;
   float pathYaw_ = 0.f;
   std::uint64_t shownStamp_ = 0;  // the transform's stamp when this follower last moved it
-  std::vector<Ref<Component>> adjusters_;  // scratch for RunAdjusters
+  std::vector<Ref<Component>> components_;  // scratch for RunAdjusters
 };
 
 }  // namespace bw

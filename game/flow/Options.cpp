@@ -54,8 +54,8 @@ float ShownSens(const Component& self, const Slider& slider) {
   const float lo = std::min(slider.minValue(), slider.maxValue());
   const float hi = std::max(slider.minValue(), slider.maxValue());
   const float nan = std::numeric_limits<float>::quiet_NaN();
-  // A whole number there is no setting the slider made; the store would convert it.
-  const float value = store.FindInt(keys::kSens) ? nan : store.GetFloat(keys::kSens, nan);
+  // A whole number there is no setting the slider made.
+  const float value = store.FindFloat(keys::kSens).value_or(nan);
   if (value >= lo && value <= hi) return value;
   const float shown = std::isfinite(value) ? std::clamp(value, lo, hi) : Options::kFirstRunSens;
   // NaN here means the key holds a whole number: floats that are NaN are never stored.

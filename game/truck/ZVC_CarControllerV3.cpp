@@ -40,8 +40,7 @@ void ZVC_CarControllerV3::Start() {
   // Settings of the wrong kind mean what the menu and the options panel take them for: the first
   // entry, or the default sensitivity.
   SteerMethod(store.FindInt(keys::kSteer).value_or(0));
-  const float defaultSens = ZVC_Settings{}.steerSensitivity;
-  SteerSensitivity(store.FindInt(keys::kSens) ? defaultSens : store.GetFloat(keys::kSens, defaultSens));
+  SteerSensitivity(store.FindFloat(keys::kSens).value_or(ZVC_Settings{}.steerSensitivity));
   if (GameObject* model = world().Find(kLowDetailModel)) brn = model;
   Qualiter(store.FindInt(keys::kQlty).value_or(0));
   useDamage = false;
