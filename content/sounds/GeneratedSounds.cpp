@@ -1,5 +1,7 @@
 #include "content/sounds/GeneratedSounds.h"
 
+#include "engine/core/ParallelFor.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -329,11 +331,12 @@ std::shared_ptr<AudioClip> MenuTuneLoop() {
   constexpr int kCount = static_cast<int>(sizeof(kNotes) / sizeof(kNotes[0]));
   const int n = Samples(kBeat * kCount);
   std::vector<double> s(static_cast<size_t>(n), 0.0);
-  for (int k = 0; k < kCount; ++k) {
-    if (kNotes[k] < 0) continue;
+  const int ring = Samples(kBeat * 1.8);
+  const auto pluck = [&](int k) {
+    if (kNotes[k] < 0) return;
     const double hz = kRoot * std::pow(2.0, kNotes[k] / 12.0);
     const int from = Samples(k * kBeat);
-    const int length = std::min(Samples(kBeat * 1.8), n - from);
+    const int length = std::min(ring, n - from);
     // The tune is made while the start screen loads: the partials and the decay run as
     // recurrences rather than three sines and an exponential per sample.
     Phasor first(0, kTwoPi * hz / kRate), second(0, kTwoPi * 2 * hz / kRate), third(0, kTwoPi * 3 * hz / kRate);
@@ -347,7 +350,15 @@ std::shared_ptr<AudioClip> MenuTuneLoop() {
       const double v = first.Next() + 0.35 * second.Next() + 0.12 * third.Next();
       s[static_cast<size_t>(from + i)] += env * v;
     }
-  }
+  };
+  // A note rings on into the next beat but not the one after, so the notes of one parity never
+  // share a sample and are plucked side by side. Each sample still sums at most two notes into
+  // zero, which gives the same bits in either order.
+  static_assert(kBeat * 1.8 < 2 * kBeat);
+  for (int parity = 0; parity < 2; ++parity)
+    ParallelFor((kCount + 1 - parity) / 2, 2, [&](int from, int to) {
+      for (int j = from; j < to; ++j) pluck(2 * j + parity);
+    });
   return Finish("MenuTune", s, 0.6);
 }
 

@@ -6,11 +6,16 @@
 #include <string>
 
 #include "engine/core/Math.h"
+#include "engine/core/ParallelFor.h"
 #include "engine/core/Texture.h"
 
 namespace bw::content {
 
-// Fills a w x h RGBA texture, top row first, from paint(x, y) -> colour (pixel indices).
+// Fewer rows than this a band are not worth a thread.
+constexpr int kRowsPerBand = 16;
+
+// Fills a w x h RGBA texture, top row first, from paint(x, y) -> colour (pixel indices). paint is
+// called from several threads at once, so it may read what it captured but not change it.
 template <class Paint>
 std::shared_ptr<Texture> Painted(std::string name, int w, int h, Paint paint) {
   auto t = std::make_shared<Texture>();
@@ -19,15 +24,20 @@ std::shared_ptr<Texture> Painted(std::string name, int w, int h, Paint paint) {
   t->height = h;
   t->rgba.resize(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
   auto byte = [](float v) { return static_cast<unsigned char>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); };
-  unsigned char* p = t->rgba.data();
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x, p += 4) {
-      const Color c = paint(x, y);
-      p[0] = byte(c.r);
-      p[1] = byte(c.g);
-      p[2] = byte(c.b);
-      p[3] = byte(c.a);
-    }
+  unsigned char* const pixels = t->rgba.data();
+  // Bands of rows are painted side by side: the portraits and ground pictures are made while a
+  // screen loads, and every pixel depends on its own position only.
+  ParallelFor(h, kRowsPerBand, [&](int fromRow, int toRow) {
+    unsigned char* p = pixels + static_cast<size_t>(fromRow) * static_cast<size_t>(w) * 4;
+    for (int y = fromRow; y < toRow; ++y)
+      for (int x = 0; x < w; ++x, p += 4) {
+        const Color c = paint(x, y);
+        p[0] = byte(c.r);
+        p[1] = byte(c.g);
+        p[2] = byte(c.b);
+        p[3] = byte(c.a);
+      }
+  });
   return t;
 }
 
