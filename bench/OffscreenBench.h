@@ -49,7 +49,8 @@ inline bw::Renderer& AddRenderer(bw::World& world, const bw::Window& window) {
 }
 
 // Times whole frames (logic, drawing and the GPU finishing) for the benchmark's iterations and
-// reports the median and what the last frame drew.
+// reports the median and what the last frame drew; then the mean of a run of frames drawn as the
+// game's loop draws them (`paced_ms`).
 inline void TimeFrames(benchmark::State& state, bw::World& world, bw::Window& window, bw::Renderer& renderer) {
   std::vector<double> ms;
   timespec cpuStart{};
@@ -69,6 +70,18 @@ inline void TimeFrames(benchmark::State& state, bw::World& world, bw::Window& wi
   state.counters["all_threads_cpu_ms"] = ms.empty() ? 0.0 : cpuMs / static_cast<double>(ms.size());
   std::sort(ms.begin(), ms.end());
   state.counters["median_ms"] = ms.empty() ? 0.0 : ms[ms.size() / 2];
+  // The game's own loop does not wait for each frame to be drawn before it starts the next, so
+  // the driver may draw one frame while the next is prepared: frames as it paces them.
+  constexpr int kPacedFrames = 120;
+  glFinish();
+  const auto pacedStart = std::chrono::steady_clock::now();
+  for (int i = 0; i < kPacedFrames; ++i) {
+    world.Frame(1.0 / 60);
+    window.Swap();
+  }
+  glFinish();
+  state.counters["paced_ms"] =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - pacedStart).count() / kPacedFrames;
   state.counters["triangles"] = static_cast<double>(renderer.stats().triangles);
   state.counters["draw_calls"] = renderer.stats().drawCalls;
   state.counters["shadow_calls"] = renderer.stats().shadowDrawCalls;
