@@ -28,12 +28,18 @@ void ParallelFor(int count, int minPerSlice, const Body& body) {
     return;
   }
   const auto edge = [&](int slice) { return static_cast<int>(static_cast<long long>(count) * slice / slices); };
-  std::vector<std::thread> helpers;
-  helpers.reserve(static_cast<size_t>(slices - 1));
+  // Joined however this call is left, so no helper outlives the body and the slicing it reads.
+  struct Helpers {
+    std::vector<std::thread> threads;
+    ~Helpers() {
+      for (std::thread& t : threads) t.join();
+    }
+  } helpers;
+  helpers.threads.reserve(static_cast<size_t>(slices - 1));
   int inPlaceFrom = slices;  // slices no thread could be started for run here
   for (int s = 1; s < slices; ++s) {
     try {
-      helpers.emplace_back([&body, &edge, s] { body(edge(s), edge(s + 1)); });
+      helpers.threads.emplace_back([&body, &edge, s] { body(edge(s), edge(s + 1)); });
     } catch (const std::system_error&) {
       inPlaceFrom = s;
       break;
@@ -41,7 +47,6 @@ void ParallelFor(int count, int minPerSlice, const Body& body) {
   }
   body(edge(0), edge(1));
   if (inPlaceFrom < slices) body(edge(inPlaceFrom), edge(slices));
-  for (std::thread& t : helpers) t.join();
 }
 
 }  // namespace bw
