@@ -2,8 +2,10 @@
 
 #include <chrono>
 #include <memory>
+#include <vector>
 
 #include "bench/HeapCount.h"
+#include "bench/Median.h"
 #include "bench/OffscreenBench.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
@@ -90,8 +92,7 @@ void BM_MenuToLevel1(benchmark::State& state) {
     }
     ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
   }
-  std::sort(ms.begin(), ms.end());
-  state.counters["median_ms"] = ms.empty() ? 0.0 : ms[ms.size() / 2];
+  state.counters["median_ms"] = bench::Median(ms);
   state.counters["frames"] = frames;
 }
 BENCHMARK(BM_MenuToLevel1)->ArgNames({"drawn"})->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2);

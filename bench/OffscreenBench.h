@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/Median.h"
 #include "content/types/ContentTypes.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
@@ -68,8 +69,7 @@ inline void TimeFrames(benchmark::State& state, bw::World& world, bw::Window& wi
   // machine with fewer cores to spare.
   const double cpuMs = (cpuEnd.tv_sec - cpuStart.tv_sec) * 1e3 + (cpuEnd.tv_nsec - cpuStart.tv_nsec) / 1e6;
   state.counters["all_threads_cpu_ms"] = ms.empty() ? 0.0 : cpuMs / static_cast<double>(ms.size());
-  std::sort(ms.begin(), ms.end());
-  state.counters["median_ms"] = ms.empty() ? 0.0 : ms[ms.size() / 2];
+  state.counters["median_ms"] = Median(ms);
   // The game's own loop does not wait for each frame to be drawn before it starts the next, so
   // the driver may draw one frame while the next is prepared: frames as it paces them.
   constexpr int kPacedFrames = 120;

@@ -1,13 +1,13 @@
 #include "content/sounds/GeneratedSounds.h"
 
-#include "engine/core/ParallelFor.h"
-
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "engine/core/ParallelFor.h"
 
 namespace bw::content {
 

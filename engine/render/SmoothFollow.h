@@ -1,9 +1,8 @@
 #pragma once
 
-#include <vector>
-
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"

@@ -53,20 +53,19 @@ void CamCaster::Cast() {
 
 GameObject* CamCaster::CrownAlong(Vector3 from, Vector3 direction, float length) const {
   const Vector3 to = from + direction * length;
-  std::vector<CanopyVolume*>& near = near_;
-  CanopySet::Of(world()).Near(from, to, 0.f, near);
+  CanopySet::Of(world()).Near(from, to, 0.f, near_);
   // A faded tree is out of the ray's reach, crown and all.
-  std::erase_if(near, [](const CanopyVolume* c) {
+  std::erase_if(near_, [](const CanopyVolume* c) {
     return c->gameObject().layer == kIgnoreRaycastLayer || !c->CompareTag(tags::kTree);
   });
   GameObject* crown = nullptr;
-  for (float s = 0.f; !crown && !near.empty() && s <= length; s += kCrownStep)
-    for (CanopyVolume* c : near)
+  for (float s = 0.f; !crown && !near_.empty() && s <= length; s += kCrownStep)
+    for (CanopyVolume* c : near_)
       if (c->Contains(from + direction * s)) {
         crown = &c->gameObject();
         break;
       }
-  near.clear();  // crowns can go before the next cast; only the buffer is kept
+  near_.clear();  // crowns can go before the next cast; only the buffer is kept
   return crown;
 }
 
